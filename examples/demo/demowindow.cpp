@@ -1,0 +1,25 @@
+#include "demowindow.h"
+
+#include "identitypage.h"
+
+#include <ZrProductInfo.h>
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+DemoWindow::DemoWindow(QWidget *parent)
+    : QWidget(parent)
+    , m_tabs(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("demoWindow"));
+    setWindowTitle(ZrProductInfo::instance()->productName());
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    addPage(new IdentityPage, tr("Product"));
+    resize(760, 620);
+}
+
+void DemoWindow::addPage(QWidget *page, const QString &title)
+{
+    m_tabs->addTab(page, title);
+}

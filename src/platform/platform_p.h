@@ -1,0 +1,64 @@
+#ifndef FRAMEWORK_PLATFORM_P_H
+#define FRAMEWORK_PLATFORM_P_H
+
+#include "framework_export.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace ZrPrivate {
+
+/*
+ * Everything the library takes from the operating system goes through this
+ * interface. platform_win.cpp implements it with the Win32 calls, platform_unix.cpp
+ * with the desktop's own means; tests install a fake through setPlatformForTesting()
+ * to feed language identifiers, resolutions or Windows versions on any system.
+ */
+class FRAMEWORK_TEST_EXPORT Platform
+{
+public:
+    virtual ~Platform();
+
+    /// The user's default language identifier as Windows reports it
+    /// (GetUserDefaultLangID): primary language in the low 10 bits, sub-language above.
+    virtual quint16 userDefaultLangId() const = 0;
+
+    /// "win", "linux" or "mac": the name skins use for platform-specific sheets.
+    virtual QString name() const = 0;
+
+    /// Short Windows version name used in style-sheet file names ("xp", "w7", ...),
+    /// "_unknown_version" for anything the table does not know.
+    virtual QString versionString() const = 0;
+    /// Human-readable Windows version ("Windows 7", ...), or "_unknown_version".
+    virtual QString systemVersion() const = 0;
+
+    /// True on Windows versions 6.2 and 6.3 (Windows 8 and 8.1).
+    virtual bool isWindows8() const = 0;
+
+    /// Balanced COM set-up for the calling thread; no-ops where there is no COM.
+    virtual void initializeCom() = 0;
+    virtual void uninitializeCom() = 0;
+
+    /// The horizontal logical resolution of the screen in dots per inch.
+    virtual int logicalDpiX() const = 0;
+
+    /// The folder whose existence switches diagnostic copies on.
+    virtual QString diagnosticRoot() const = 0;
+};
+
+/// The implementation in use: the installed test fake, else the system's own.
+FRAMEWORK_TEST_EXPORT Platform &platform();
+
+/// Installs a fake (not owned) and returns the previous override; nullptr restores
+/// the system implementation.
+FRAMEWORK_TEST_EXPORT Platform *setPlatformForTesting(Platform *fake);
+
+/// Creates the system implementation; defined once per operating system.
+Platform *createSystemPlatform();
+
+/// Maps a Windows language identifier to the library's language code.
+FRAMEWORK_TEST_EXPORT QString languageCodeFromLangId(quint16 langId);
+
+} // namespace ZrPrivate
+
+#endif

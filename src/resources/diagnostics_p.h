@@ -1,0 +1,16 @@
+#ifndef FRAMEWORK_DIAGNOSTICS_P_H
+#define FRAMEWORK_DIAGNOSTICS_P_H
+
+#include "framework_export.h"
+
+#include <QString>
+
+namespace ZrPrivate {
+
+/// Writes text (UTF-8) to fileName in the diagnostic folder, only when that folder
+/// exists. Failures are ignored: diagnostics never change what the library does.
+FRAMEWORK_TEST_EXPORT void writeDiagnosticCopy(const QString &fileName, const QString &content);
+
+} // namespace ZrPrivate
+
+#endif
