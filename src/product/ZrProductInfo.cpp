@@ -36,6 +36,14 @@ QString textOr(const QDomElement &section, const QString &tag, const QString &wh
     return Xml::hasChild(section, tag) ? Xml::childText(section, tag) : whenAbsent;
 }
 
+// A parameter given without a value is an empty text, which unlike a parameter
+// given nowhere is not null.
+QString attributeText(const QDomElement &element, const QString &name)
+{
+    const QString value = element.attribute(name);
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 bool isFlagOn(const QString &value)
 {
     return !value.isEmpty() && value.toInt() == 1;
@@ -212,7 +220,7 @@ bool ZrProductInfo::parseProductExtendInfoContent(const QString &content)
         auto readParams = [](const QDomElement &parent, QMap<QString, QString> &into) {
             for (QDomElement param = parent.firstChildElement(QStringLiteral("Param")); !param.isNull();
                  param = param.nextSiblingElement(QStringLiteral("Param")))
-                into.insert(param.attribute(QStringLiteral("name")), param.attribute(QStringLiteral("value")));
+                into.insert(attributeText(param, QStringLiteral("name")), attributeText(param, QStringLiteral("value")));
         };
         readParams(root, d->generalParams);
         for (QDomElement language = root.firstChildElement(QStringLiteral("Language")); !language.isNull();

@@ -147,9 +147,10 @@ void tst_ResourceMgr::productPackageBecomesResourceRoot_data()
 
     QFile fixture(QStringLiteral(PRODUCT_PACKAGE_FIXTURE));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
-    QTest::newRow("a real package is mounted") << fixture.readAll() << ":/product" << "Packaged Product";
+    // Packages stay registered for the life of the process: the invalid one comes first.
     QTest::newRow("an invalid package still moves the root") << QByteArray("not a resource file") << ":/product"
                                                              << "";
+    QTest::newRow("a real package is mounted") << fixture.readAll() << ":/product" << "Packaged Product";
     QTest::newRow("no package: the product folder") << QByteArray() << "" << "Folder Product";
 }
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Sets a fresh Debian 12 machine up for the library and then either runs the demo
+# or builds and runs every test.
+#
+#   bash scripts/setup.sh demo    install what is missing, build, start the demo
+#   bash scripts/setup.sh test    install what is missing, build, run all tests
+#
+# Works as root or as a user with sudo. Build folders: build/ (demo), build-tests/.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+mode=${1:-}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+common_packages=(build-essential cmake git pkg-config
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    libgl-dev libxkbcommon-dev libssl-dev openssl)
+test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+case "$mode" in
+demo)
+    install_missing "${common_packages[@]}"
+    cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release \
+        -DFRAMEWORK_BUILD_TESTS=OFF -DFRAMEWORK_BUILD_BENCH=OFF
+    cmake --build "$here/build" -j"$jobs"
+    exec "$here/build/examples/demo/framework-demo" "${@:2}"
+    ;;
+test)
+    install_missing "${common_packages[@]}" "${test_packages[@]}"
+    cmake -S "$here" -B "$here/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$here/build-tests" -j"$jobs"
+    cd "$here/build-tests"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${@:2}"
+    ;;
+*)
+    echo "usage: $0 demo|test" >&2
+    exit 2
+    ;;
+esac
