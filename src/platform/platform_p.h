@@ -6,7 +6,30 @@
 #include <QString>
 #include <QtGlobal>
 
+class QPoint;
+class QWidget;
+
 namespace ZrPrivate {
+
+/// The commands of a window's system menu, in the order the menu lists them.
+enum class SystemCommand { None, Restore, Move, Size, Minimize, Maximize, Close };
+
+/// Which entries of the system menu are enabled (the others are greyed).
+struct SystemMenuState
+{
+    bool restore = true;
+    bool move = true;
+    bool size = true;
+    bool minimize = true;
+    bool maximize = true;
+    bool close = true;
+
+    bool operator==(const SystemMenuState &o) const
+    {
+        return restore == o.restore && move == o.move && size == o.size && minimize == o.minimize
+               && maximize == o.maximize && close == o.close;
+    }
+};
 
 /*
  * Everything the library takes from the operating system goes through this
@@ -44,6 +67,16 @@ public:
 
     /// The folder whose existence switches diagnostic copies on.
     virtual QString diagnosticRoot() const = 0;
+
+    /// The longest gap between the two clicks of a double click, in milliseconds
+    /// (GetDoubleClickTime).
+    virtual int doubleClickInterval() const = 0;
+
+    /// Brings the top-level `window` to the front, shows its system menu at
+    /// `globalPos` with the entries of `state` enabled, and carries out the
+    /// command chosen (restore, move, size, minimise, maximise or close the
+    /// window). Returns that command, None when the menu was dismissed.
+    virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) = 0;
 };
 
 /// The implementation in use: the installed test fake, else the system's own.

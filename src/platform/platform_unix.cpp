@@ -1,10 +1,12 @@
 #include "platform_p.h"
+#include "systemmenu_unix_p.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
 #include <QScreen>
+#include <QStyleHints>
 
 namespace ZrPrivate {
 
@@ -133,6 +135,18 @@ public:
     }
 
     QString diagnosticRoot() const override { return QDir::homePath() + QStringLiteral("/Brimelate_Test"); }
+
+    int doubleClickInterval() const override
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        return 400;
+    }
+
+    SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) override
+    {
+        return runUnixSystemMenu(window, globalPos, state);
+    }
 };
 
 } // namespace

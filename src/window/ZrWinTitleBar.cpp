@@ -1,10 +1,101 @@
 #include "ZrWinTitleBar.h"
 
+#include "Framework.h"
+#include "ZrResourceMgr.h"
+#include "platform_p.h"
+#include "titlebarsystemmenu_p.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int minimizeHint = Qt::WindowMinimizeButtonHint;
+constexpr int maximizeHint = Qt::WindowMaximizeButtonHint;
+constexpr int closeHint = Qt::WindowCloseButtonHint;
+constexpr int disableCloseFlagEx = 0x1;
+
+const char skinFlagProperty[] = "ButtonSkinFlag";
+const char singleButtonProperty[] = "singleButton";
+
+// Style sheets select on these properties, so a change must re-polish the button.
+void setStyleProperty(QWidget *widget, const char *name, const QString &value)
+{
+    if (widget->property(name).toString() == value && widget->property(name).isValid())
+        return;
+    widget->setProperty(name, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+// Takes `item` out of `layout` if it sits elsewhere, and puts it at `index`.
+void placeSpacer(QBoxLayout *layout, QSpacerItem *item, int index)
+{
+    const int current = layout->indexOf(item);
+    if (current == index)
+        return;
+    if (current >= 0)
+        layout->takeAt(current);
+    layout->insertItem(index, item);
+}
+
+void removeSpacer(QBoxLayout *layout, QSpacerItem *item)
+{
+    const int current = layout->indexOf(item);
+    if (current >= 0)
+        layout->takeAt(current);
+}
+
+} // namespace
 
 class ZrWinTitleBarPrivate
 {
 public:
+    explicit ZrWinTitleBarPrivate(ZrWinTitleBar *q)
+        : q(q)
+    { }
+    ~ZrWinTitleBarPrivate()
+    {
+        // Spacers taken out of their layout by the alignments belong to us.
+        for (QSpacerItem *spacer : {leftSpacer, rightSpacer, topSpacer, bottomSpacer}) {
+            if (titleHLayout->indexOf(spacer) < 0 && sysBtnVLayout->indexOf(spacer) < 0)
+                delete spacer;
+        }
+    }
+
+    void setupForm();
+    void retranslateUi();
+    bool inAppIcon(const QPoint &pos) const
+    {
+        return lblAppIcon->isVisibleTo(q) && lblAppIcon->geometry().contains(pos);
+    }
+    int windowFlags() const { return window ? int(window->windowFlags()) : 0; }
+    bool menuButtonJoins() const;
+
+    ZrWinTitleBar *const q;
+
+    QHBoxLayout *titleHLayout = nullptr;
+    QSpacerItem *leftSpacer = nullptr;
+    QLabel *lblAppIcon = nullptr;
+    QLabel *lblAppTitle = nullptr;
+    QSpacerItem *rightSpacer = nullptr;
+    QVBoxLayout *sysBtnVLayout = nullptr;
+    QSpacerItem *topSpacer = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QSpacerItem *bottomSpacer = nullptr;
+    QToolButton *btnMenu = nullptr;
+    QToolButton *btnMinimize = nullptr;
+    QToolButton *btnRestore = nullptr;
+    QToolButton *btnMaximize = nullptr;
+    QToolButton *btnClose = nullptr;
+
     QMenu *menu = nullptr;
     QWidget *window = nullptr;
     ZrWinTitleBar::TitleAlign titleAlign = ZrWinTitleBar::TitleAlign_Undef;
@@ -12,13 +103,106 @@ public:
     QString iconPath;
     QIcon icon;
     bool iconDoubleClicked = false;
-    QString title;
+    // One timer for the icon's single click: the second press of a double click
+    // restarts it instead of queueing a second menu.
+    QTimer *iconClickTimer = nullptr;
 };
+
+void ZrWinTitleBarPrivate::setupForm()
+{
+    if (q->objectName().isEmpty())
+        q->setObjectName(QStringLiteral("ZrWinTitleBar"));
+    q->resize(263, 26);
+
+    titleHLayout = new QHBoxLayout(q);
+    titleHLayout->setObjectName(QStringLiteral("titleHLayout"));
+    titleHLayout->setContentsMargins(0, 0, 0, 0);
+
+    leftSpacer = new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    titleHLayout->addItem(leftSpacer);
+
+    lblAppIcon = new QLabel(q);
+    lblAppIcon->setObjectName(QStringLiteral("lblAppIcon"));
+    titleHLayout->addWidget(lblAppIcon);
+
+    lblAppTitle = new QLabel(q);
+    lblAppTitle->setObjectName(QStringLiteral("lblAppTitle"));
+    lblAppTitle->setText(QStringLiteral("Application Caption"));
+    titleHLayout->addWidget(lblAppTitle);
+
+    rightSpacer = new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    titleHLayout->addItem(rightSpacer);
+
+    sysBtnVLayout = new QVBoxLayout();
+    sysBtnVLayout->setObjectName(QStringLiteral("sysBtnVLayout"));
+    sysBtnVLayout->setSpacing(0);
+    topSpacer = new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    sysBtnVLayout->addItem(topSpacer);
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    sysBtnVLayout->addLayout(horizontalLayout);
+    bottomSpacer = new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    sysBtnVLayout->addItem(bottomSpacer);
+    titleHLayout->addLayout(sysBtnVLayout);
+
+    const auto makeButton = [this](const char *name) {
+        auto *button = new QToolButton(q);
+        button->setObjectName(QLatin1String(name));
+        horizontalLayout->addWidget(button);
+        return button;
+    };
+    btnMenu = makeButton("btnMenu");
+    btnMenu->setCheckable(true);
+    btnMinimize = makeButton("btnMinimize");
+    btnRestore = makeButton("btnRestore");
+    btnMaximize = makeButton("btnMaximize");
+    btnClose = makeButton("btnClose");
+    for (QToolButton *button : {btnMinimize, btnRestore, btnMaximize, btnClose})
+        button->setFocusPolicy(Qt::NoFocus);
+
+    retranslateUi();
+    QMetaObject::connectSlotsByName(q);
+}
+
+void ZrWinTitleBarPrivate::retranslateUi()
+{
+    btnMenu->setText(QString());
+    btnMinimize->setText(QString());
+    btnMinimize->setToolTip(ZrWinTitleBar::tr("Minimize"));
+    btnRestore->setText(QString());
+    btnRestore->setToolTip(ZrWinTitleBar::tr("Restore"));
+    btnMaximize->setText(QString());
+    btnMaximize->setToolTip(ZrWinTitleBar::tr("Maximize"));
+    btnClose->setText(QString());
+    btnClose->setToolTip(ZrWinTitleBar::tr("Close"));
+}
+
+// The framework itself only ever stores its menu and runs it from onSysMenuShow(),
+// and then the menu button stands apart from the group. An application that turns
+// the button into a real tool-button menu (QToolButton::setMenu on "btnMenu") makes
+// it part of the caption's button row, so it joins the group when shown.
+bool ZrWinTitleBarPrivate::menuButtonJoins() const
+{
+    return btnMenu->menu() && btnMenu->isVisibleTo(q);
+}
 
 ZrWinTitleBar::ZrWinTitleBar(QWidget *parent)
     : QFrame(parent)
-    , d(new ZrWinTitleBarPrivate)
-{ }
+    , d(new ZrWinTitleBarPrivate(this))
+{
+    d->setupForm();
+    d->iconClickTimer = new QTimer(this);
+    d->iconClickTimer->setObjectName(QStringLiteral("zrIconClickTimer"));
+    d->iconClickTimer->setSingleShot(true);
+    connect(d->iconClickTimer, &QTimer::timeout, this, &ZrWinTitleBar::onAppIconClicked);
+
+    if (!Framework::isAboutIcnShow())
+        d->lblAppIcon->hide();
+    setTitleAlign(TitleAlign_Left);
+    setSysBtnAlign(SysBtnAlign_Middle);
+    d->btnMenu->hide();
+}
 
 ZrWinTitleBar::~ZrWinTitleBar() = default;
 
@@ -27,107 +211,338 @@ bool ZrWinTitleBar::attachWindow(QWidget *window)
     if (d->window || !window)
         return false;
     d->window = window;
+
+    connect(this, &ZrWinTitleBar::sig_windowMinimize, window, &QWidget::showMinimized);
+    connect(this, &ZrWinTitleBar::sig_windowRestore, window, &QWidget::showNormal);
+    connect(this, &ZrWinTitleBar::sig_windowMaximize, window, &QWidget::showMaximized);
+    connect(this, &ZrWinTitleBar::sig_windowClose, window, &QWidget::close);
+
+    // Only the framework's bases declare these signals; other windows never notify.
+    const QMetaObject *meta = window->metaObject();
+    if (meta->indexOfSignal("windowFlagsChanged(int)") >= 0)
+        connect(window, SIGNAL(windowFlagsChanged(int)), this, SLOT(onTopWindowFlagsChanged(int)));
+    if (meta->indexOfSignal("windowFlagsExChanged(int)") >= 0)
+        connect(window, SIGNAL(windowFlagsExChanged(int)), this, SLOT(onTopWindowFlagsExChanged(int)));
+
+    onTopWindowFlagsChanged(window->property("windowFlags").toInt());
+    d->btnClose->setEnabled(!(window->property("windowFlagsEx").toInt() & disableCloseFlagEx));
+
+    window->installEventFilter(this);
+
+    d->lblAppTitle->setText(window->windowTitle());
+    setTitleIcon(window->windowIcon());
     return true;
 }
 
 void ZrWinTitleBar::setMenuButtonMenu(QMenu *menu)
 {
-    d->menu = menu;
+    if (!menu || menu->isEmpty()) {
+        d->btnMenu->hide();
+    } else {
+        d->menu = menu;
+        // Unique, so that a repeated call does not run the menu twice per click.
+        connect(d->btnMenu, &QToolButton::clicked, this, &ZrWinTitleBar::onSysMenuShow, Qt::UniqueConnection);
+        connect(menu, &QMenu::aboutToHide, this, &ZrWinTitleBar::onSysMenuHide, Qt::UniqueConnection);
+        d->btnMenu->show();
+    }
+    updateButtonSkinFlags();
 }
+
 void ZrWinTitleBar::setTitleIcon(const QIcon &icon)
 {
     d->icon = icon;
+    const int side = int(16 * ZrResourceMgr::getZoomDPI());
+    d->lblAppIcon->setPixmap(icon.pixmap(side, side, QIcon::Normal, QIcon::Off));
 }
-void ZrWinTitleBar::updateButtonSkinFlags() { }
+
+void ZrWinTitleBar::updateButtonSkinFlags()
+{
+    const int flags = d->window ? d->window->property("windowFlags").toInt() : 0;
+    const bool spaceStyle = d->window && d->window->property("SysBtnSpaceStyle").toBool();
+    const bool joins = d->menuButtonJoins();
+    const bool hasMin = flags & minimizeHint;
+    const bool hasMax = flags & maximizeHint;
+    const bool hasClose = flags & closeHint;
+
+    const auto write = [this](const char *menu, const char *minimize, const char *maximize,
+                              const char *close) {
+        if (menu)
+            setStyleProperty(d->btnMenu, skinFlagProperty, QLatin1String(menu));
+        setStyleProperty(d->btnMinimize, skinFlagProperty, QLatin1String(minimize));
+        setStyleProperty(d->btnMaximize, skinFlagProperty, QLatin1String(maximize));
+        setStyleProperty(d->btnRestore, skinFlagProperty, QLatin1String(maximize));
+        setStyleProperty(d->btnClose, skinFlagProperty, QLatin1String(close));
+    };
+
+    if (joins && !spaceStyle) {
+        if (hasClose)
+            write("2", "0", "0", "1");
+        else if (hasMax)
+            write("2", "0", "1", "");
+        else if (hasMin)
+            write("2", "1", "", "");
+        else
+            write("3", "", "", "");
+        return;
+    }
+
+    if (hasMin && hasClose)
+        write("", "2", "0", "1");
+    else if (hasMin && hasMax)
+        write("", "2", "1", "");
+    else if (hasMin)
+        write("", "3", "", "");
+    else if (hasMax && hasClose)
+        write("", "", "2", "1");
+    else if (hasMax)
+        write("", "", "3", "");
+    else if (hasClose)
+        write("", "", "", "3");
+    if (spaceStyle)
+        setStyleProperty(d->btnMenu, skinFlagProperty, joins ? QStringLiteral("3") : QString());
+}
+
 void ZrWinTitleBar::showSystemMenu(const QPoint &pos)
 {
-    Q_UNUSED(pos);
+    if (!d->window)
+        return;
+    QWidget *top = d->window->window();
+    if (!top->windowFlags().testFlag(Qt::WindowSystemMenuHint))
+        return;
+    const ZrPrivate::SystemMenuState state =
+        ZrPrivate::systemMenuStateFor(top->windowState(), top->windowFlags());
+    const QPoint globalPos = mapToGlobal(QPoint(qMax(pos.x(), 0), qMax(pos.y(), 0)));
+    ZrPrivate::platform().runSystemMenu(top, globalPos, state);
 }
+
 ZrWinTitleBar::TitleAlign ZrWinTitleBar::titleAlign() const
 {
     return d->titleAlign;
 }
+
 void ZrWinTitleBar::setTitleAlign(TitleAlign align)
 {
+    if (align == d->titleAlign)
+        return;
     d->titleAlign = align;
+    placeSpacer(d->titleHLayout, d->leftSpacer, 0);
+    placeSpacer(d->titleHLayout, d->rightSpacer, 3);
+    switch (align) {
+    case TitleAlign_Center:
+        break;
+    case TitleAlign_Right:
+        removeSpacer(d->titleHLayout, d->rightSpacer);
+        break;
+    default:
+        removeSpacer(d->titleHLayout, d->leftSpacer);
+        break;
+    }
+    d->titleHLayout->invalidate();
+    d->titleHLayout->update();
 }
+
 ZrWinTitleBar::SysBtnAlign ZrWinTitleBar::sysBtnAlign() const
 {
     return d->sysBtnAlign;
 }
+
 void ZrWinTitleBar::setSysBtnAlign(SysBtnAlign align)
 {
+    if (align == d->sysBtnAlign)
+        return;
     d->sysBtnAlign = align;
+    placeSpacer(d->sysBtnVLayout, d->topSpacer, 0);
+    placeSpacer(d->sysBtnVLayout, d->bottomSpacer, 2);
+    if (align == SysBtnAlign_Top)
+        removeSpacer(d->sysBtnVLayout, d->topSpacer);
+    else if (align == SysBtnAlign_Bottom)
+        removeSpacer(d->sysBtnVLayout, d->bottomSpacer);
+    d->sysBtnVLayout->invalidate();
+    d->titleHLayout->update();
 }
+
 QString ZrWinTitleBar::title() const
 {
-    return d->title;
+    return d->lblAppTitle->text();
 }
+
 void ZrWinTitleBar::setTitle(const QString &title)
 {
-    d->title = title;
+    d->lblAppTitle->setText(title);
 }
+
 QString ZrWinTitleBar::iconPath() const
 {
     return d->iconPath;
 }
+
 void ZrWinTitleBar::setIconPath(const QString &path)
 {
     d->iconPath = path;
+    d->lblAppIcon->setPixmap(QPixmap(path));
 }
+
+// Whether the icon is shown by the bar, independent of whether the bar itself is
+// on screen yet (style sheets set and read this before the window is shown).
 bool ZrWinTitleBar::showIcon() const
 {
-    return false;
+    return d->lblAppIcon->isVisibleTo(this);
 }
+
 void ZrWinTitleBar::setShowIcon(bool show)
 {
-    Q_UNUSED(show);
+    d->lblAppIcon->setVisible(show);
 }
-void ZrWinTitleBar::updateButtonsState() { }
-void ZrWinTitleBar::onAppIconClicked() { }
-void ZrWinTitleBar::onSysMenuShow() { }
-void ZrWinTitleBar::onSysMenuHide() { }
+
+void ZrWinTitleBar::updateButtonsState()
+{
+    if (!(d->windowFlags() & maximizeHint))
+        return;
+    const bool maximized = d->window->isMaximized();
+    d->btnRestore->setVisible(maximized);
+    d->btnMaximize->setVisible(!maximized);
+}
+
+void ZrWinTitleBar::onAppIconClicked()
+{
+    if (d->iconDoubleClicked) {
+        d->iconDoubleClicked = false;
+        return;
+    }
+    showSystemMenu(QPoint(0, height()));
+}
+
+void ZrWinTitleBar::onSysMenuShow()
+{
+    if (!d->menu)
+        return;
+    d->btnMenu->setChecked(true);
+    // Just below the button, wherever the bar sits in its window.
+    d->menu->exec(d->btnMenu->mapToGlobal(QPoint(0, d->btnMenu->height())));
+}
+
+void ZrWinTitleBar::onSysMenuHide()
+{
+    d->btnMenu->setChecked(false);
+}
+
 void ZrWinTitleBar::on_btnMinimize_clicked()
 {
     Q_EMIT sig_windowMinimize();
+    updateButtonsState();
 }
+
 void ZrWinTitleBar::on_btnRestore_clicked()
 {
     Q_EMIT sig_windowRestore();
+    updateButtonsState();
 }
+
 void ZrWinTitleBar::on_btnMaximize_clicked()
 {
     Q_EMIT sig_windowMaximize();
+    updateButtonsState();
 }
+
 void ZrWinTitleBar::on_btnClose_clicked()
 {
     Q_EMIT sig_windowClose();
+    updateButtonsState();
 }
+
 void ZrWinTitleBar::onTopWindowFlagsChanged(int flag)
 {
-    Q_UNUSED(flag);
+    d->btnMinimize->setVisible(flag & minimizeHint);
+    if (flag & maximizeHint) {
+        const bool maximized = d->window && d->window->isMaximized();
+        d->btnRestore->setVisible(maximized);
+        d->btnMaximize->setVisible(!maximized);
+    } else {
+        d->btnRestore->hide();
+        d->btnMaximize->hide();
+    }
+    d->btnClose->setVisible(flag & closeHint);
+    updateButtonSkinFlags();
+    setStyleProperty(d->btnClose, singleButtonProperty,
+                     (flag & (minimizeHint | maximizeHint)) ? QString() : QStringLiteral("1"));
 }
+
 void ZrWinTitleBar::onTopWindowFlagsExChanged(int flag)
 {
-    Q_UNUSED(flag);
+    if (d->window)
+        d->btnClose->setEnabled(!(flag & disableCloseFlagEx));
 }
+
 bool ZrWinTitleBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (d->window && watched == d->window) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        // Without a window manager a frameless window keeps its size when
+        // maximised, so the state change alone must swap the buttons too.
+        case QEvent::WindowStateChange:
+            updateButtonsState();
+            break;
+        case QEvent::WindowTitleChange:
+            d->lblAppTitle->setText(d->window->windowTitle());
+            break;
+        case QEvent::WindowIconChange:
+            setTitleIcon(d->window->windowIcon());
+            break;
+        default:
+            break;
+        }
+    }
     return QFrame::eventFilter(watched, event);
 }
+
 void ZrWinTitleBar::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton && d->inAppIcon(event->position().toPoint())) {
+        d->iconClickTimer->start(ZrPrivate::platform().doubleClickInterval() + 100);
+        event->accept();
+        return;
+    }
+    // Ignored, so that the press reaches the window and its frame moves it.
     QFrame::mousePressEvent(event);
 }
+
 void ZrWinTitleBar::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton) {
+        showSystemMenu(event->position().toPoint());
+        event->accept();
+        return;
+    }
     QFrame::mouseReleaseEvent(event);
 }
+
 void ZrWinTitleBar::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QFrame::mouseDoubleClickEvent(event);
+    const int flags = d->windowFlags();
+    if (d->inAppIcon(event->position().toPoint())) {
+        if (flags & closeHint) {
+            d->iconDoubleClicked = true;
+            Q_EMIT sig_windowClose();
+            updateButtonsState();
+            event->accept();
+            return;
+        }
+    } else if (flags & maximizeHint) {
+        if (d->window->isMaximized())
+            Q_EMIT sig_windowRestore();
+        else
+            Q_EMIT sig_windowMaximize();
+        updateButtonsState();
+    }
+    // QWidget's own double-click handling would call our mousePressEvent again and
+    // start a second icon timer; a plain press is what it amounts to: ignored.
+    QFrame::mousePressEvent(event);
 }
+
 void ZrWinTitleBar::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        d->retranslateUi();
     QFrame::changeEvent(event);
 }

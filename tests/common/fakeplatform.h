@@ -3,6 +3,8 @@
 
 #include "platform_p.h"
 
+#include <QPoint>
+
 // A platform whose answers the test sets; installed for the lifetime of the object.
 class FakePlatform : public ZrPrivate::Platform
 {
@@ -18,6 +20,13 @@ public:
     int dpi = 96;
     QString diagnostics = QStringLiteral("C:/Brimelate_Test");
     int comInitialized = 0;
+    int doubleClickMs = 400;
+    // What the last system menu was shown with, and the command it answers.
+    int systemMenuRuns = 0;
+    QWidget *systemMenuWindow = nullptr;
+    QPoint systemMenuPos;
+    ZrPrivate::SystemMenuState systemMenuState;
+    ZrPrivate::SystemCommand systemMenuAnswer = ZrPrivate::SystemCommand::None;
 
     quint16 userDefaultLangId() const override { return langId; }
     QString name() const override { return platformName; }
@@ -28,6 +37,16 @@ public:
     void uninitializeCom() override { --comInitialized; }
     int logicalDpiX() const override { return dpi; }
     QString diagnosticRoot() const override { return diagnostics; }
+    int doubleClickInterval() const override { return doubleClickMs; }
+    ZrPrivate::SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos,
+                                           const ZrPrivate::SystemMenuState &state) override
+    {
+        ++systemMenuRuns;
+        systemMenuWindow = window;
+        systemMenuPos = globalPos;
+        systemMenuState = state;
+        return systemMenuAnswer;
+    }
 
 private:
     ZrPrivate::Platform *m_previous = nullptr;
