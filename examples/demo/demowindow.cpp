@@ -1,6 +1,7 @@
 #include "demowindow.h"
 
 #include "identitypage.h"
+#include "updatepage.h"
 
 #include <ZrProductInfo.h>
 
@@ -16,6 +17,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     addPage(new IdentityPage, tr("Product"));
+    addPage(new UpdatePage, tr("Updates"));
     resize(760, 620);
 }
 

@@ -2,12 +2,15 @@
 //
 //   framework-demo            shows the product's identity and every feature in a window
 //   framework-demo --print    prints the product's identity (also used when there is no display)
+//   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 
 #include "demowindow.h"
 #include "identitypage.h"
 
+#include <Framework.h>
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
+#include <ZrSettings.h>
 
 #include <QApplication>
 #include <QTextStream>
@@ -26,20 +29,6 @@ bool wantsPrint(int argc, char **argv)
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-void loadProduct()
-{
-    ZrResourceMgr *resources = ZrResourceMgr::instance();
-    ZrProductInfo *product = ZrProductInfo::instance();
-    if (const QString text = resources->productInfoContent(); !text.isEmpty())
-        product->parseProductInfoContent(text);
-    if (const QString text = resources->productExtendInfoContent(); !text.isEmpty())
-        product->parseProductExtendInfoContent(text);
-    if (const QString text = resources->affiliateInfoContent(); !text.isEmpty())
-        product->parseAffiliateInfoContent(text);
-    if (const QString text = resources->affiliateInfoExtContent(); !text.isEmpty())
-        product->parseAffiliateInfoExtContent(text);
-}
-
 int printFacts()
 {
     QTextStream out(stdout);
@@ -56,7 +45,12 @@ int main(int argc, char **argv)
     if (print)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    loadProduct();
+    // Reads the product files, creates the settings and applies "-l CODE" and "-s LINK".
+    Framework::init(0, argc, argv);
+    ZrResourceMgr::instance()->setCurrentSkin(
+        ZrSettings::instance()->currentSkin(ZrProductInfo::instance()->defaultSkin()));
+    ZrResourceMgr::instance()->setCurrentLanguage(
+        ZrSettings::instance()->currentLanguage(ZrProductInfo::instance()->defaultLanguage()));
 
     int result = 0;
     if (print) {
@@ -64,9 +58,9 @@ int main(int argc, char **argv)
     } else {
         DemoWindow window;
         window.show();
+        Framework::startService(false);
         result = app.exec();
     }
-    ZrProductInfo::release();
-    ZrResourceMgr::release();
+    Framework::uninit();
     return result;
 }

@@ -1,0 +1,38 @@
+#ifndef DEMO_UPDATEPAGE_H
+#define DEMO_UPDATEPAGE_H
+
+#include <QWidget>
+
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+// Asks the update server on demand and shows its answer and the rules it left in
+// the settings. Run scripts/run-demo-server.sh (or framework-update-server) for a server.
+class UpdatePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UpdatePage(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void checkNow();
+    void showResult(bool bNewVersion, const QString &strReason);
+    void refreshRules();
+    void retranslateUi();
+
+    QPushButton *m_check;
+    QLabel *m_server;
+    QLabel *m_status;
+    QLabel *m_version;
+    QLabel *m_download;
+    QTextBrowser *m_history;
+    QFormLayout *m_rules;
+};
+
+#endif

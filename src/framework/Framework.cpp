@@ -1,0 +1,184 @@
+#include "Framework.h"
+
+#include "ZrApplicationUpdate.h"
+#include "ZrProductInfo.h"
+#include "ZrResourceMgr.h"
+#include "ZrSettings.h"
+#include "platform_p.h"
+#include "settingshooks_p.h"
+
+#include <QApplication>
+#include <QNetworkAccessManager>
+
+int Framework::m_nMode = 0;
+QStyle *Framework::m_pPlatformStyle = nullptr;
+QNetworkAccessManager *Framework::m_pNAM = nullptr;
+ZrApplicationUpdate *Framework::m_pUpdater = nullptr;
+ZrMainWindow *Framework::m_pMainWnd = nullptr;
+bool Framework::m_bWin8 = false;
+bool Framework::m_bShown = true;
+QString Framework::m_strCustomBrand;
+int Framework::m_nComInits = 0;
+
+void Framework::init(int nMode, int argc, char **argv)
+{
+    m_nMode = nMode;
+    m_pPlatformStyle = QApplication::style();
+    disableUIEffect();
+
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    ZrProductInfo *product = ZrProductInfo::instance();
+    // The parse results are not examined: a missing or broken file leaves its defaults.
+    if (const QString text = resources->productInfoContent(); !text.isEmpty())
+        product->parseProductInfoContent(text);
+    if (const QString text = resources->productExtendInfoContent(); !text.isEmpty())
+        product->parseProductExtendInfoContent(text);
+    if (const QString text = resources->affiliateInfoContent(); !text.isEmpty())
+        product->parseAffiliateInfoContent(text);
+    if (const QString text = resources->affiliateInfoExtContent(); !text.isEmpty())
+        product->parseAffiliateInfoExtContent(text);
+    if (!m_strCustomBrand.isEmpty())
+        product->setCustomBrandName(m_strCustomBrand);
+
+    resources->filterUnallowedSkins();
+    resources->filterUnallowedLanguages();
+
+    // Only now, so that the store is named after the product (and the custom brand).
+    ZrSettings::instance();
+    applyCommandLine(argc, argv);
+
+    // A second init() replaces the shared objects; the first ones would otherwise leak.
+    delete m_pUpdater;
+    m_pUpdater = nullptr;
+    delete m_pNAM;
+    m_pNAM = new QNetworkAccessManager;
+    if (product->isSupportAutoUpdate()) {
+        m_pUpdater = new ZrApplicationUpdate;
+        m_pUpdater->setNetworkAccessManager(m_pNAM);
+    }
+    ZrPrivate::setAutoUpdateChangedHandler([](bool bEnabled) {
+        if (bEnabled)
+            startAppUpdateCheck();
+        else
+            stopAppUpdateCheck();
+    });
+
+    m_bWin8 = ZrPrivate::platform().isWindows8();
+    ZrPrivate::platform().initializeCom();
+    ++m_nComInits;
+}
+
+void Framework::applyCommandLine(int argc, char **argv)
+{
+    if (argc < 2 || !argv)
+        return;
+    auto argument = [argv](int i) {
+        return argv[i] ? QString::fromLocal8Bit(argv[i]) : QString();
+    };
+    // The value after an option is examined as an option too: "-s -l de" sets both.
+    for (int i = 1; i < argc; ++i) {
+        const QString option = argument(i);
+        const bool hasValue = i + 1 < argc;
+        if (!hasValue)
+            break;
+        if (option == QLatin1String("-s"))
+            ZrProductInfo::instance()->setPackageInfo(QString(), argument(i + 1));
+        else if (option == QLatin1String("-l"))
+            ZrSettings::instance()->setCurrentLanguage(argument(i + 1));
+    }
+}
+
+void Framework::uninit()
+{
+    ZrPrivate::setAutoUpdateChangedHandler({});
+    delete m_pUpdater;
+    m_pUpdater = nullptr;
+    delete m_pNAM;
+    m_pNAM = nullptr;
+
+    ZrSettings::release();
+    ZrProductInfo::release();
+    ZrResourceMgr::release();
+
+    for (; m_nComInits > 0; --m_nComInits)
+        ZrPrivate::platform().uninitializeCom();
+}
+
+void Framework::startService(bool bCheckUpdateNow)
+{
+    if (!m_pUpdater)
+        return;
+    if (bCheckUpdateNow) {
+        QString reason;
+        m_pUpdater->sendCheckUpdateRequest(reason);
+    }
+    if (ZrSettings::instance()->appAutoUpdateEnabled())
+        m_pUpdater->startTimingChecking();
+}
+
+int Framework::mode()
+{
+    return m_nMode;
+}
+
+QNetworkAccessManager *Framework::networkAccessManager()
+{
+    return m_pNAM;
+}
+
+ZrApplicationUpdate *Framework::applicationUpdate()
+{
+    return m_pUpdater;
+}
+
+ZrMainWindow *Framework::zrMainWindow()
+{
+    return m_pMainWnd;
+}
+
+void Framework::setZrMainWindow(ZrMainWindow *window)
+{
+    m_pMainWnd = window;
+}
+
+bool Framework::isAboutIcnShow()
+{
+    return m_bShown;
+}
+
+void Framework::setAboutIcnShow(bool bShown)
+{
+    m_bShown = bShown;
+}
+
+bool Framework::setCustomBrandBeforeInit(const QString &strBrandName)
+{
+    if (strBrandName.isEmpty())
+        return false;
+    m_strCustomBrand = strBrandName;
+    return true;
+}
+
+void Framework::initPackageInfo(const QString &strPackageUrl, const QString &strPackagePurchaseUrl)
+{
+    ZrProductInfo::instance()->setPackageInfo(strPackageUrl, strPackagePurchaseUrl);
+}
+
+void Framework::disableUIEffect()
+{
+    for (Qt::UIEffect effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,
+                                Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip})
+        QApplication::setEffectEnabled(effect, false);
+}
+
+void Framework::startAppUpdateCheck()
+{
+    if (m_pUpdater)
+        m_pUpdater->startTimingChecking();
+}
+
+void Framework::stopAppUpdateCheck()
+{
+    if (m_pUpdater)
+        m_pUpdater->stopTimingChecking();
+}

@@ -1,0 +1,71 @@
+#ifndef FRAMEWORK_H
+#define FRAMEWORK_H
+
+#include "framework_export.h"
+
+#include <QString>
+
+class QNetworkAccessManager;
+class QStyle;
+class QWidget;
+class ZrApplicationUpdate;
+class ZrMainWindow;
+
+/**
+ * The static facade an application calls first and last.
+ *
+ * init() brings the framework's singletons up in a fixed order (resources, product
+ * description and its files, custom brand, allowed skins and languages, settings),
+ * applies the command line ("-s" package purchase link, "-l" language), and creates
+ * the shared network access manager and, when the product supports it, the update
+ * checker. startService() starts the timed update check; uninit() takes everything
+ * down again. Call init() after creating the QApplication and uninit() after its
+ * event loop, both from the GUI thread.
+ */
+class FRAMEWORK_EXPORT Framework
+{
+public:
+    Framework() = default;
+    Framework &operator=(const Framework &) = default;
+
+    static void init(int nMode, int argc, char **argv);
+    static void uninit();
+    /// One immediate request when bCheckUpdateNow (its outcome arrives through the
+    /// checker's signal), and the update timer when the user allows automatic checks.
+    static void startService(bool bCheckUpdateNow);
+
+    static int mode();
+    /// The one network access manager of the process; null before init() and after uninit().
+    static QNetworkAccessManager *networkAccessManager();
+    /// The update checker; null when the product does not support automatic updates.
+    static ZrApplicationUpdate *applicationUpdate();
+    static ZrMainWindow *zrMainWindow();
+    static void setZrMainWindow(ZrMainWindow *window);
+
+    static bool isAboutIcnShow();
+    /// Only title bars created afterwards follow the flag.
+    static void setAboutIcnShow(bool bShown);
+    /// Effective only before init(); false and no change for an empty name.
+    static bool setCustomBrandBeforeInit(const QString &strBrandName);
+    static void initPackageInfo(const QString &strPackageUrl, const QString &strPackagePurchaseUrl);
+    /// Switches off menu, combo box and tooltip animations.
+    static void disableUIEffect();
+    static void startAppUpdateCheck();
+    static void stopAppUpdateCheck();
+
+private:
+    static void applyCommandLine(int argc, char **argv);
+
+    static int m_nMode;
+    static QStyle *m_pPlatformStyle;
+    static QNetworkAccessManager *m_pNAM;
+    static ZrApplicationUpdate *m_pUpdater;
+    static ZrMainWindow *m_pMainWnd;
+    static bool m_bWin8;
+    static bool m_bShown;
+    static QString m_strCustomBrand;
+    // COM initialisations not yet balanced by uninit().
+    static int m_nComInits;
+};
+
+#endif

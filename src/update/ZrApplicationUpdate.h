@@ -1,0 +1,84 @@
+#ifndef ZRAPPLICATIONUPDATE_H
+#define ZRAPPLICATIONUPDATE_H
+
+#include "framework_export.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+/**
+ * Asks the product's update server whether a newer release exists, on demand or on a
+ * repeating timer, and reports the outcome with appUpdateCheckResult().
+ *
+ * A positive answer keeps the new version, its download link and release notes and
+ * stores the server's forced-update rules in the settings; a negative answer or any
+ * failure leaves all of them as they were. At most one request is current.
+ *
+ * Every request ends: it has a transfer timeout (the setting "Update/TransferTimeout"
+ * in seconds, 30 by default, or setTransferTimeout()), follows at most five redirects,
+ * and reads at most 1 MiB of answer.
+ */
+class FRAMEWORK_EXPORT ZrApplicationUpdate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZrApplicationUpdate(QObject *parent = nullptr);
+    ~ZrApplicationUpdate() override;
+
+    /// The manager used for all requests (not owned); without one nothing is sent.
+    void setNetworkAccessManager(QNetworkAccessManager *manager);
+    /// Overrides the product's update URL; an empty URL returns to the product's.
+    void setUpdateRequestUrl(const QString &url);
+
+    /// The on-demand check: true when a request is (or already was) under way, its
+    /// outcome arriving through the signal; false, after emitting the failure, otherwise.
+    bool checkApplicationUpdate(QString &strReason);
+    /// Sends one request; false with "No network support." when there is no manager.
+    /// Counts as a check in the settings even when nothing can be sent.
+    bool sendCheckUpdateRequest(QString &strReason);
+    /// Forgets the current request; its outcome is never reported.
+    void cancelUpdateCheck();
+
+    bool startTimingChecking();
+    void stopTimingChecking();
+    bool isTimingChecking() const;
+
+    /// Milliseconds a request may go without receiving data; 0 or less returns to the setting.
+    void setTransferTimeout(int msecs);
+    int transferTimeout() const;
+
+    QString newVersion() const;
+    QString downloadUrl() const;
+    QString historyHtml() const;
+
+Q_SIGNALS:
+    void appUpdateCheckResult(bool bNewVersion, const QString &strReason);
+
+protected Q_SLOTS:
+    void processTimingCheck();
+    void onReplyFinished();
+
+private:
+    Q_DISABLE_COPY(ZrApplicationUpdate)
+
+    QString networkErrorText(int code) const;
+
+    QNetworkAccessManager *m_pNAM = nullptr;
+    // Guarded: the reply belongs to the manager, which may go first.
+    QPointer<QNetworkReply> m_pReply;
+    QTimer *m_pTimer = nullptr;
+    bool m_bTimerStarted = false;
+    QString m_strNewVersion;
+    QString m_strDownloadUrl;
+    QString m_strHistoryHtml;
+    QString m_strUpdateRequestUrl;
+    int m_nTransferTimeout = 0;
+};
+
+#endif

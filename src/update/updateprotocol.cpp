@@ -1,0 +1,95 @@
+#include "updateprotocol_p.h"
+
+#include "xmlreader_p.h"
+
+#include <QDomDocument>
+#include <QUrl>
+#include <QVariant>
+
+namespace ZrPrivate::Update {
+
+namespace {
+
+// A decimal integer as the wire format reads it: anything else is 0.
+int decimal(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// A positive whole number of seconds, or 0 when the text is anything else.
+qint64 positiveSeconds(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    return ok && value > 0 ? value : 0;
+}
+
+} // namespace
+
+int timerPeriodSeconds(const QString &parameter)
+{
+    const qint64 seconds = positiveSeconds(parameter);
+    if (seconds == 0)
+        return defaultTimerPeriodSeconds;
+    return int(qMin<qint64>(seconds, maximumTimerPeriodSeconds));
+}
+
+int transferTimeoutMsecs(const QVariant &setting)
+{
+    qint64 seconds = positiveSeconds(setting.toString());
+    if (seconds == 0)
+        seconds = defaultTransferTimeoutSeconds;
+    return int(qMin<qint64>(seconds, maximumTimerPeriodSeconds) * 1000);
+}
+
+QByteArray requestBody(const QString &productId, const QString &productVersion)
+{
+    // QUrl::toPercentEncoding leaves exactly the unreserved set (letters, digits, "-._~") alone.
+    const QString id =
+        QStringLiteral("product_id=%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(productId)));
+    const QString version = QStringLiteral("product_version=%1")
+                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(productVersion)));
+    return (id + QLatin1Char('&') + version).toLatin1();
+}
+
+bool isCheckDue(const QDateTime &now, const QDateTime &lastCheck, int intervalDays)
+{
+    if (lastCheck > now)
+        return true;
+    const QDateTime due = intervalDays == 30 ? lastCheck.addMonths(1) : lastCheck.addDays(intervalDays);
+    return now >= due;
+}
+
+Answer parseAnswer(const QByteArray &body)
+{
+    Answer answer;
+    QDomDocument document;
+    // From the bytes, so that the document's own encoding declaration is honoured.
+    if (!document.setContent(body, false))
+        return answer;
+    answer.wellFormed = true;
+
+    const QDomElement root = document.documentElement();
+    answer.available = decimal(root.attribute(QStringLiteral("available"))) == 1;
+    answer.reason = decimal(root.attribute(QStringLiteral("reason")));
+    if (!answer.available)
+        return answer;
+
+    answer.version = Xml::childAttribute(root, QStringLiteral("version"), QStringLiteral("head")).trimmed();
+    answer.downloadUrl =
+        Xml::childAttribute(root, QStringLiteral("download"), QStringLiteral("url")).trimmed();
+    answer.historyHtml = Xml::childText(root, QStringLiteral("history")).trimmed();
+    const QDomElement rules = root.firstChildElement(QStringLiteral("update_rules"));
+    answer.hasRules = !rules.isNull();
+    if (answer.hasRules) {
+        const QDomElement minimum = rules.firstChildElement(QStringLiteral("minimum_version"));
+        answer.minimumVersion = minimum.text().trimmed();
+        answer.selfIncluded = decimal(minimum.attribute(QStringLiteral("self_include"))) == 1;
+        answer.excludeVersion = Xml::childText(rules, QStringLiteral("exclude_version")).trimmed();
+    }
+    return answer;
+}
+
+} // namespace ZrPrivate::Update

@@ -1,0 +1,67 @@
+#ifndef FRAMEWORK_UPDATEPROTOCOL_P_H
+#define FRAMEWORK_UPDATEPROTOCOL_P_H
+
+#include "framework_export.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// The update server's wire format and the checker's timing rules, kept free of
+// network objects so that they can be tested on their own.
+namespace ZrPrivate::Update {
+
+/// Timer period when the product gives none, or one that is not a positive whole number.
+constexpr int defaultTimerPeriodSeconds = 3600;
+/// The longest period a QTimer can hold (its interval is an int of milliseconds).
+constexpr int maximumTimerPeriodSeconds = 2147483;
+/// How long a request may go without any data before it ends as a network error.
+constexpr int defaultTransferTimeoutSeconds = 30;
+/// Settings key (seconds, a positive whole number) that overrides the default above.
+inline QString transferTimeoutKey()
+{
+    return QStringLiteral("Update/TransferTimeout");
+}
+/// A reply body larger than this is not read: it counts as a broken answer.
+constexpr qint64 maximumReplySize = 1024 * 1024;
+/// Redirects followed before a request ends as a network error (a loop ends there).
+constexpr int maximumRedirects = 5;
+
+/// The timer period in seconds for the extended parameter "timerAutoUpdateCheckInterval".
+FRAMEWORK_TEST_EXPORT int timerPeriodSeconds(const QString &parameter);
+
+/// The transfer timeout in milliseconds for a stored setting value (seconds).
+FRAMEWORK_TEST_EXPORT int transferTimeoutMsecs(const QVariant &setting);
+
+/// "product_id=<id>&product_version=<version>", both percent-encoded as UTF-8 with
+/// everything outside the RFC 3986 unreserved set encoded.
+FRAMEWORK_TEST_EXPORT QByteArray requestBody(const QString &productId, const QString &productVersion);
+
+/// Whether a timed check is due at now, given the last check and the interval in days
+/// (30 meaning one calendar month). A last check in the future (the clock was set
+/// back) makes the check due at once, so that timed checks never stop for good.
+FRAMEWORK_TEST_EXPORT bool isCheckDue(const QDateTime &now, const QDateTime &lastCheck, int intervalDays);
+
+/// What an answer of the update server says.
+struct Answer
+{
+    bool wellFormed = false;
+    bool available = false;
+    int reason = 0;
+    QString version;
+    QString downloadUrl;
+    QString historyHtml;
+    bool hasRules = false;
+    QString minimumVersion;
+    bool selfIncluded = false;
+    QString excludeVersion;
+};
+
+/// Parses a reply body (XML in its declared encoding, UTF-8 by default). Only a
+/// well-formed document with available="1" fills the version, link, notes and rules.
+FRAMEWORK_TEST_EXPORT Answer parseAnswer(const QByteArray &body);
+
+} // namespace ZrPrivate::Update
+
+#endif

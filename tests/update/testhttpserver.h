@@ -1,0 +1,105 @@
+#ifndef FRAMEWORK_TESTS_TESTHTTPSERVER_H
+#define FRAMEWORK_TESTS_TESTHTTPSERVER_H
+
+#include "httprequest.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+// An HTTP server on 127.0.0.1 that records every request and answers as the test
+// says, also the broken ways real servers answer: cut off, never, endlessly, or by
+// redirecting.
+class TestHttpServer : public QObject
+{
+public:
+    enum class Behaviour {
+        Respond, // send `response` as it stands (status line, headers, body)
+        CloseMidReply, // send the first half of `response`, then close
+        NeverAnswer, // read the request and stay silent
+        EndlessBody, // a 200 without length whose body never ends
+    };
+
+    Behaviour behaviour = Behaviour::Respond;
+    QByteArray response;
+    QList<HttpRequest> requests;
+
+    TestHttpServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+            }
+        });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    quint16 port() const { return m_server.serverPort(); }
+    QString url(const QString &path = QStringLiteral("/update")) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+    }
+
+    static QByteArray ok(const QByteArray &body, const QByteArray &contentType = "text/xml")
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
+            + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+    static QByteArray status(int code, const QByteArray &text)
+    {
+        return "HTTP/1.1 " + QByteArray::number(code) + ' ' + text
+            + "\r\nContent-Type: text/plain\r\nContent-Length: 5\r\nConnection: close\r\n\r\nerror";
+    }
+    static QByteArray redirect(const QString &location)
+    {
+        return "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + location.toLatin1()
+            + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+
+private:
+    void onReadyRead(QTcpSocket *socket)
+    {
+        m_buffers[socket] += socket->readAll();
+        HttpRequest request;
+        if (HttpRequest::parse(m_buffers[socket], request) != HttpRequest::State::Complete)
+            return;
+        m_buffers.remove(socket);
+        requests.append(request);
+        switch (behaviour) {
+        case Behaviour::Respond:
+            socket->write(response);
+            socket->disconnectFromHost();
+            break;
+        case Behaviour::CloseMidReply:
+            socket->write(response.left(response.size() / 2));
+            socket->flush();
+            socket->disconnectFromHost();
+            break;
+        case Behaviour::NeverAnswer:
+            break;
+        case Behaviour::EndlessBody: {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<update "
+                          "available=\"1\">");
+            QPointer<QTcpSocket> guard(socket);
+            auto *pump = new QTimer(socket);
+            connect(pump, &QTimer::timeout, socket, [guard] {
+                // Stays ahead of the client without queueing unbounded data here.
+                if (guard && guard->bytesToWrite() < 256 * 1024)
+                    guard->write(QByteArray(64 * 1024, ' '));
+            });
+            pump->start(1);
+            break;
+        }
+        }
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+#endif

@@ -1,0 +1,494 @@
+#include "fakeplatform.h"
+#include "testhttpserver.h"
+
+#include <ZrApplicationUpdate.h>
+#include <ZrProductInfo.h>
+#include <ZrResourceMgr.h>
+#include <ZrSettings.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const char productXml[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ProductInfo>
+  <Company><Title>Acme</Title><FullName>Acme Update Tests</FullName></Company>
+  <Program><Name>acme</Name><Version>2.0</Version></Program>
+  <Product>
+    <Name>Acme Converter</Name>
+    <ProductID>acme video/caf&#233;</ProductID>
+    <Version>2.0.0 beta</Version>
+    <UpdateUrl>http://127.0.0.1:1/update</UpdateUrl>
+  </Product>
+</ProductInfo>)";
+
+const char extendXml[] = R"(<ProductExtend>
+  <Param name="isSupportAutoUpdate" value="1"/>
+  <Param name="timerAutoUpdateCheckInterval" value="600"/>
+</ProductExtend>)";
+
+const QByteArray expectedBody = "product_id=acme%20video%2Fcaf%C3%A9&product_version=2.0.0%20beta";
+
+const QByteArray positiveAnswer = R"(<?xml version="1.0" encoding="UTF-8"?>
+<update available="1">
+  <version head=" 3.0.0 "/>
+  <download url="https://example.com/acme-3.0.0.exe"/>
+  <history>&lt;h3&gt;3.0.0&lt;/h3&gt;</history>
+  <update_rules>
+    <minimum_version self_include="1"> 2.5 </minimum_version>
+    <exclude_version>2.0.0;2.0.1</exclude_version>
+  </update_rules>
+</update>)";
+
+QString latestText()
+{
+    return QStringLiteral("The current version is the latest version.");
+}
+QString responseErrorText()
+{
+    return QStringLiteral("Server response error.");
+}
+QString networkErrorText(int code)
+{
+    return QStringLiteral(
+               "Failed to connect network, please check your device and network connection.\nError code: %1.")
+        .arg(code);
+}
+
+struct Rules
+{
+    QString minimum;
+    bool self = false;
+    QString exclude;
+    QString download;
+    bool operator==(const Rules &o) const
+    {
+        return minimum == o.minimum && self == o.self && exclude == o.exclude && download == o.download;
+    }
+};
+
+Rules storedRules()
+{
+    ZrSettings *s = ZrSettings::instance();
+    return {s->appForceMinVersion(), s->isSelfVersionIncluded(), s->appExcludeVersion(), s->appDownloadUrl()};
+}
+
+void storeRules(const Rules &rules)
+{
+    ZrSettings *s = ZrSettings::instance();
+    s->setAppForceMinVersion(rules.minimum);
+    s->setSelfVersionIncluded(rules.self);
+    s->setExcludeVersion(rules.exclude);
+    s->setAppDownloadUrl(rules.download);
+}
+
+const Rules earlierRules{QStringLiteral("1.0"), false, QStringLiteral("0.9"),
+                         QStringLiteral("https://example.com/old.exe")};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TestHttpServer::Behaviour)
+Q_DECLARE_METATYPE(Rules)
+
+class tst_ApplicationUpdate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void requestIsAFormPostOfTheIdentity();
+    void answersAreReported_data();
+    void answersAreReported();
+    void brokenServersEndInTheDocumentedResult_data();
+    void brokenServersEndInTheDocumentedResult();
+    void withoutManagerNothingIsSent();
+    void checkWhileInFlightSendsNothingAndCancelSilences();
+    void laterRequestSupersedesTheCurrentOne();
+    void timerPeriodComesFromTheProduct();
+    void timedCheckRunsOnlyWhenStartedAndDue_data();
+    void timedCheckRunsOnlyWhenStartedAndDue();
+    void diagnosticCopiesHoldRequestAndReply();
+
+private:
+    std::unique_ptr<FakePlatform> m_platform;
+    QTemporaryDir m_diagnostics;
+    std::unique_ptr<QNetworkAccessManager> m_nam;
+    std::unique_ptr<ZrApplicationUpdate> m_updater;
+    TestHttpServer *m_server = nullptr;
+};
+
+void tst_ApplicationUpdate::initTestCase()
+{
+    m_platform = std::make_unique<FakePlatform>();
+    // A root that does not exist: diagnostic copies are off unless a test asks.
+    m_platform->diagnostics = m_diagnostics.path() + QStringLiteral("/off");
+    QVERIFY(ZrProductInfo::instance()->parseProductInfoContent(QString::fromUtf8(productXml)));
+    QVERIFY(ZrProductInfo::instance()->parseProductExtendInfoContent(QString::fromUtf8(extendXml)));
+    ZrSettings::instance();
+}
+
+void tst_ApplicationUpdate::init()
+{
+    QSettings().remove(QStringLiteral("Update"));
+    m_nam = std::make_unique<QNetworkAccessManager>();
+    m_updater = std::make_unique<ZrApplicationUpdate>();
+    m_updater->setNetworkAccessManager(m_nam.get());
+    m_server = new TestHttpServer;
+    QVERIFY(m_server->listen());
+    m_updater->setUpdateRequestUrl(m_server->url());
+}
+
+void tst_ApplicationUpdate::cleanup()
+{
+    m_updater.reset();
+    m_nam.reset();
+    delete m_server;
+    m_server = nullptr;
+}
+
+void tst_ApplicationUpdate::requestIsAFormPostOfTheIdentity()
+{
+    // The URL is used as it stands: no path is appended, the query is kept.
+    m_updater->setUpdateRequestUrl(m_server->url(QStringLiteral("/check/here?src=app")));
+    m_server->response = TestHttpServer::ok("<update available='0'/>");
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString reason;
+    const uint before = uint(QDateTime::currentSecsSinceEpoch());
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(ZrSettings::instance()->appUpdateLastCheckTime() >= before);
+    QVERIFY(spy.wait(10000));
+
+    QCOMPARE(m_server->requests.size(), 1);
+    const HttpRequest &request = m_server->requests.first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, QByteArray("/check/here?src=app"));
+    QCOMPARE(request.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(request.body, expectedBody);
+}
+
+void tst_ApplicationUpdate::answersAreReported_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("newVersion");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<Rules>("rules");
+
+    QTest::newRow("newer version: fields trimmed, rules and link persisted")
+        << positiveAnswer << true << QString() << QStringLiteral("3.0.0") << QStringLiteral("<h3>3.0.0</h3>")
+        << Rules{QStringLiteral("2.5"), true, QStringLiteral("2.0.0;2.0.1"),
+                 QStringLiteral("https://example.com/acme-3.0.0.exe")};
+    QTest::newRow("newer version without rules keeps the stored rules")
+        << QByteArray("<a available='1'><version head='3.1'/><download url='https://example.com/n.exe'/></a>")
+        << true << QString() << QStringLiteral("3.1") << QString()
+        << Rules{earlierRules.minimum, earlierRules.self, earlierRules.exclude,
+                 QStringLiteral("https://example.com/n.exe")};
+    QTest::newRow("positive answer without elements gives empty fields")
+        << QByteArray("<a available='1'/>") << true << QString() << QString() << QString()
+        << Rules{earlierRules.minimum, earlierRules.self, earlierRules.exclude, QString()};
+    QTest::newRow("none available, reason 3001")
+        << QByteArray("<a available='0' reason='3001'><version head='9'/></a>") << false << latestText()
+        << QString() << QString() << earlierRules;
+    QTest::newRow("none available, reason 1001 gives the same text")
+        << QByteArray("<a available='0' reason='1001'/>") << false << latestText() << QString() << QString()
+        << earlierRules;
+    QTest::newRow("available missing counts as none")
+        << QByteArray("<a><version head='9'/></a>") << false << latestText() << QString() << QString()
+        << earlierRules;
+}
+
+void tst_ApplicationUpdate::answersAreReported()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, newVersion);
+    QFETCH(QString, reason);
+    QFETCH(QString, version);
+    QFETCH(QString, history);
+    QFETCH(Rules, rules);
+
+    storeRules(earlierRules);
+    m_server->response = TestHttpServer::ok(body);
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString unused;
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), newVersion);
+    QCOMPARE(spy.at(0).at(1).toString(), reason);
+    QCOMPARE(m_updater->newVersion(), version);
+    QCOMPARE(m_updater->historyHtml(), history);
+    QCOMPARE(m_updater->downloadUrl(), newVersion ? rules.download : QString());
+    QVERIFY(storedRules() == rules);
+}
+
+void tst_ApplicationUpdate::brokenServersEndInTheDocumentedResult_data()
+{
+    QTest::addColumn<TestHttpServer::Behaviour>("behaviour");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QString>("redirectTo"); // "other": a second server, "self": this one
+    QTest::addColumn<bool>("newVersion");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("history");
+
+    using B = TestHttpServer::Behaviour;
+    const QString none;
+    QTest::newRow("malformed XML") << B::Respond << TestHttpServer::ok("<update available='1'><version>")
+                                   << none << false << responseErrorText() << none;
+    QTest::newRow("empty body") << B::Respond << TestHttpServer::ok(QByteArray()) << none << false
+                                << responseErrorText() << none;
+    QTest::newRow("HTTP 500 is a network error")
+        << B::Respond << TestHttpServer::status(500, "Internal Server Error") << none << false
+        << networkErrorText(QNetworkReply::InternalServerError) << none;
+    QTest::newRow("HTTP 404 is a network error")
+        << B::Respond << TestHttpServer::status(404, "Not Found") << none << false
+        << networkErrorText(QNetworkReply::ContentNotFoundError) << none;
+    QTest::newRow("connection closed mid-reply")
+        << B::CloseMidReply << TestHttpServer::ok(positiveAnswer) << none << false
+        << networkErrorText(QNetworkReply::RemoteHostClosedError) << none;
+    QTest::newRow("accepts and never answers: the transfer timeout ends it")
+        << B::NeverAnswer << QByteArray() << none << false
+        << networkErrorText(QNetworkReply::OperationCanceledError) << none;
+    QTest::newRow("endless body is cut at the size bound")
+        << B::EndlessBody << QByteArray() << none << false << responseErrorText() << none;
+    QTest::newRow("announced body beyond the size bound")
+        << B::Respond
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\nConnection: close\r\n\r\n<update "
+                      "available='1'>")
+        << none << false << responseErrorText() << none;
+    // Qt 6.4 reports the loop as TooManyRedirectsError or, when the connection it
+    // would reuse was closed meanwhile, as UnknownNetworkError: any error code will do.
+    QTest::newRow("redirect loop ends as a network error")
+        << B::Respond << QByteArray() << QStringLiteral("self") << false << networkErrorText(-1) << none;
+    QTest::newRow("redirect to another loopback port is followed")
+        << B::Respond << QByteArray() << QStringLiteral("other") << true << QString()
+        << QStringLiteral("<h3>3.0.0</h3>");
+    QByteArray latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?><update available='1'><history>Gr\xf6\xdf"
+                        "e</history></update>";
+    QTest::newRow("body in another declared encoding")
+        << B::Respond << TestHttpServer::ok(latin1) << none << true << QString()
+        << QStringLiteral("Gr\u00f6\u00dfe");
+    QByteArray utf16;
+    const QString text = QStringLiteral(
+        "<?xml version='1.0' encoding='UTF-16'?><update available='1'><history>\u6d41</history></update>");
+    utf16.append("\xff\xfe");
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16 body with byte-order mark")
+        << B::Respond << TestHttpServer::ok(utf16) << none << true << QString() << QStringLiteral("\u6d41");
+}
+
+void tst_ApplicationUpdate::brokenServersEndInTheDocumentedResult()
+{
+    QFETCH(TestHttpServer::Behaviour, behaviour);
+    QFETCH(QByteArray, response);
+    QFETCH(QString, redirectTo);
+    QFETCH(bool, newVersion);
+    QFETCH(QString, reason);
+    QFETCH(QString, history);
+
+    TestHttpServer other;
+    QVERIFY(other.listen());
+    other.response = TestHttpServer::ok(positiveAnswer);
+    if (redirectTo == QLatin1String("self"))
+        response = TestHttpServer::redirect(m_server->url());
+    else if (redirectTo == QLatin1String("other"))
+        response = TestHttpServer::redirect(other.url(QStringLiteral("/moved")));
+    m_server->behaviour = behaviour;
+    m_server->response = response;
+    m_updater->setTransferTimeout(300);
+    storeRules(earlierRules);
+
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QString unused;
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(15000));
+    QVERIFY2(elapsed.elapsed() < 15000, "the check must end on its own");
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), newVersion);
+    const QString actualReason = spy.at(0).at(1).toString();
+    if (reason == networkErrorText(-1))
+        QVERIFY2(actualReason.startsWith(reason.left(reason.indexOf(QLatin1String("-1")))),
+                 qPrintable(actualReason));
+    else
+        QCOMPARE(actualReason, reason);
+    QCOMPARE(m_updater->historyHtml(), history);
+    if (!newVersion) {
+        QCOMPARE(m_updater->newVersion(), QString());
+        QCOMPARE(m_updater->downloadUrl(), QString());
+        QVERIFY(storedRules() == earlierRules);
+    }
+    if (redirectTo == QLatin1String("other")) {
+        QCOMPARE(other.requests.size(), 1);
+        QCOMPARE(other.requests.first().method, QByteArray("POST"));
+        QCOMPARE(other.requests.first().body, expectedBody);
+    }
+    // The checker is idle again: the next check is really sent.
+    const qsizetype sent = m_server->requests.size();
+    m_server->behaviour = TestHttpServer::Behaviour::Respond;
+    m_server->response = TestHttpServer::ok("<update available='0'/>");
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(m_server->requests.size(), sent + 1);
+}
+
+void tst_ApplicationUpdate::withoutManagerNothingIsSent()
+{
+    m_updater->setNetworkAccessManager(nullptr);
+    ZrSettings::instance()->setAppUpdateLastCheckTime(0);
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+
+    QString reason;
+    QVERIFY(!m_updater->sendCheckUpdateRequest(reason));
+    QCOMPARE(reason, QStringLiteral("No network support."));
+    QCOMPARE(spy.size(), 0); // only the on-demand check reports it
+    QVERIFY(ZrSettings::instance()->appUpdateLastCheckTime() > 0); // still counts as a check
+
+    reason.clear();
+    QVERIFY(!m_updater->checkApplicationUpdate(reason));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("No network support."));
+    QCOMPARE(reason, QStringLiteral("No network support."));
+}
+
+void tst_ApplicationUpdate::checkWhileInFlightSendsNothingAndCancelSilences()
+{
+    m_server->behaviour = TestHttpServer::Behaviour::NeverAnswer;
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString reason;
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QTest::qWait(200);
+    QCOMPARE(m_server->requests.size(), 1);
+
+    m_updater->cancelUpdateCheck();
+    QTest::qWait(200);
+    QCOMPARE(spy.size(), 0);
+
+    m_server->behaviour = TestHttpServer::Behaviour::Respond;
+    m_server->response = TestHttpServer::ok("<update available='0'/>");
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(spy.size(), 1);
+}
+
+void tst_ApplicationUpdate::laterRequestSupersedesTheCurrentOne()
+{
+    // The first reply is no longer current: whenever it finishes, only the second is reported.
+    TestHttpServer slow;
+    QVERIFY(slow.listen());
+    slow.behaviour = TestHttpServer::Behaviour::CloseMidReply;
+    slow.response = TestHttpServer::ok(positiveAnswer);
+    m_updater->setUpdateRequestUrl(slow.url());
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString reason;
+    QVERIFY(m_updater->sendCheckUpdateRequest(reason));
+    m_updater->setUpdateRequestUrl(m_server->url());
+    m_server->response = TestHttpServer::ok("<update available='0'/>");
+    QVERIFY(m_updater->sendCheckUpdateRequest(reason));
+    QVERIFY(spy.wait(10000));
+    QTest::qWait(200);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(1).toString(), latestText());
+}
+
+void tst_ApplicationUpdate::timerPeriodComesFromTheProduct()
+{
+    auto *timer = m_updater->findChild<QTimer *>();
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 600 * 1000);
+    QVERIFY(!timer->isSingleShot());
+    QVERIFY(!timer->isActive());
+
+    QVERIFY(m_updater->startTimingChecking());
+    QVERIFY(timer->isActive());
+    QVERIFY(!m_updater->startTimingChecking());
+    m_updater->stopTimingChecking();
+    QVERIFY(!timer->isActive());
+    QVERIFY(!m_updater->isTimingChecking());
+}
+
+void tst_ApplicationUpdate::timedCheckRunsOnlyWhenStartedAndDue_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<qint64>("lastCheckOffset"); // seconds from now; 0 means "never checked"
+    QTest::addColumn<int>("intervalDays");
+    QTest::addColumn<bool>("sent");
+
+    const qint64 day = 24 * 3600;
+    QTest::newRow("stopped timer sends nothing") << false << qint64(0) << 7 << false;
+    QTest::newRow("never checked: sent at once") << true << qint64(0) << 7 << true;
+    QTest::newRow("checked an hour ago: not yet") << true << qint64(-3600) << 7 << false;
+    QTest::newRow("checked eight days ago: sent") << true << -8 * day << 7 << true;
+    QTest::newRow("checked 40 days ago with a monthly interval: sent") << true << -40 * day << 30 << true;
+    QTest::newRow("last check in the future: sent at once") << true << 30 * day << 7 << true;
+}
+
+void tst_ApplicationUpdate::timedCheckRunsOnlyWhenStartedAndDue()
+{
+    QFETCH(bool, started);
+    QFETCH(qint64, lastCheckOffset);
+    QFETCH(int, intervalDays);
+    QFETCH(bool, sent);
+
+    ZrSettings *settings = ZrSettings::instance();
+    settings->setAppUpdateCheckInterval(intervalDays);
+    settings->setAppUpdateLastCheckTime(
+        lastCheckOffset ? uint(QDateTime::currentSecsSinceEpoch() + lastCheckOffset) : 0);
+    m_server->response = TestHttpServer::ok("<update available='0'/>");
+    if (started)
+        m_updater->startTimingChecking();
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QVERIFY(QMetaObject::invokeMethod(m_updater.get(), "processTimingCheck"));
+    if (sent)
+        QVERIFY(spy.wait(10000));
+    else
+        QTest::qWait(200);
+    QCOMPARE(m_server->requests.size(), sent ? 1 : 0);
+}
+
+void tst_ApplicationUpdate::diagnosticCopiesHoldRequestAndReply()
+{
+    const QString root = m_diagnostics.path() + QStringLiteral("/on");
+    QVERIFY(QDir().mkpath(root));
+    m_platform->diagnostics = root;
+    auto restore =
+        qScopeGuard([this] { m_platform->diagnostics = m_diagnostics.path() + QStringLiteral("/off"); });
+
+    m_server->response = TestHttpServer::ok(positiveAnswer);
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString reason;
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(spy.wait(10000));
+
+    const QString folder = ZrResourceMgr::instance()->testOutputDir();
+    QVERIFY(folder.startsWith(root));
+    QFile request(folder + QStringLiteral("/update_req"));
+    QVERIFY(request.open(QIODevice::ReadOnly));
+    QCOMPARE(request.readAll(), expectedBody);
+    QFile reply(folder + QStringLiteral("/update"));
+    QVERIFY(reply.open(QIODevice::ReadOnly));
+    QCOMPARE(reply.readAll(), positiveAnswer);
+}
+
+QTEST_GUILESS_MAIN(tst_ApplicationUpdate)
+#include "tst_applicationupdate.moc"

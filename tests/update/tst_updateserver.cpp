@@ -1,0 +1,222 @@
+#include "fakeplatform.h"
+
+#include <ZrApplicationUpdate.h>
+#include <ZrProductInfo.h>
+#include <ZrSettings.h>
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char productXml[] = R"(<ProductInfo>
+  <Company><FullName>Acme Server Tests</FullName></Company>
+  <Product><Name>Acme</Name><ProductID>acme-42</ProductID><Version>1.0.0</Version></Product>
+</ProductInfo>)";
+
+const char answerTemplate[] = R"(<answer available="%1" reason="3001">
+  <version>%2</version>
+  <download> https://example.com/acme-%2.exe </download>
+  <history><![CDATA[<p>Release %2</p>]]></history>
+  <update_rules><minimum_version self_include="1">0.9</minimum_version><exclude_version>0.8;0.8.1</exclude_version></update_rules>
+</answer>)";
+
+} // namespace
+
+// The development update server as a maker runs it, answering the real checker.
+class tst_UpdateServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void answersFromTheFile_data();
+    void answersFromTheFile();
+    void answerFileIsReadForEveryRequest();
+    void requestsAreLogged();
+    void onlyFormPostsAreAnswered();
+    void demoAnswerAnnouncesANewerVersion();
+
+private:
+    void writeAnswer(const QString &available, const QString &version);
+    QPair<bool, QString> check();
+
+    FakePlatform m_platform;
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QString m_url;
+    QString m_answerFile;
+    QNetworkAccessManager m_nam;
+    std::unique_ptr<ZrApplicationUpdate> m_updater;
+};
+
+void tst_UpdateServer::writeAnswer(const QString &available, const QString &version)
+{
+    QFile file(m_answerFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QString::fromUtf8(answerTemplate).arg(available, version).toUtf8());
+}
+
+QPair<bool, QString> tst_UpdateServer::check()
+{
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString reason;
+    m_updater->checkApplicationUpdate(reason);
+    if (!spy.wait(10000))
+        return {false, QStringLiteral("no result")};
+    return {spy.at(0).at(0).toBool(), spy.at(0).at(1).toString()};
+}
+
+void tst_UpdateServer::initTestCase()
+{
+    m_platform.diagnostics = m_dir.path() + QStringLiteral("/none");
+    QVERIFY(ZrProductInfo::instance()->parseProductInfoContent(QString::fromUtf8(productXml)));
+    ZrSettings::instance();
+    m_answerFile = m_dir.path() + QStringLiteral("/answer.xml");
+    writeAnswer(QStringLiteral("auto"), QStringLiteral("2.0.0"));
+
+    m_server.setReadChannel(QProcess::StandardError);
+    m_server.start(QStringLiteral(UPDATE_SERVER_EXECUTABLE),
+                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--answer"), m_answerFile});
+    QVERIFY(m_server.waitForStarted());
+    const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+/)"));
+    QByteArray log;
+    while (!listening.match(QString::fromUtf8(log)).hasMatch()) {
+        QVERIFY2(m_server.waitForReadyRead(10000), "the server did not report its port");
+        log += m_server.readAllStandardError();
+    }
+    m_url = listening.match(QString::fromUtf8(log)).captured(1) + QStringLiteral("update");
+}
+
+void tst_UpdateServer::cleanupTestCase()
+{
+    m_updater.reset();
+    m_server.kill();
+    m_server.waitForFinished();
+}
+
+void tst_UpdateServer::init()
+{
+    QSettings().remove(QStringLiteral("Update"));
+    m_updater = std::make_unique<ZrApplicationUpdate>();
+    m_updater->setNetworkAccessManager(&m_nam);
+    m_updater->setUpdateRequestUrl(m_url);
+    m_server.readAllStandardError();
+}
+
+void tst_UpdateServer::answersFromTheFile_data()
+{
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("newVersion");
+
+    QTest::newRow("auto: a newer version is announced")
+        << QStringLiteral("auto") << QStringLiteral("1.0.1") << true;
+    QTest::newRow("auto: the same version is not")
+        << QStringLiteral("auto") << QStringLiteral("1.0.0") << false;
+    QTest::newRow("auto: an older version is not")
+        << QStringLiteral("auto") << QStringLiteral("0.9") << false;
+    QTest::newRow("1: announced whatever the version")
+        << QStringLiteral("1") << QStringLiteral("0.9") << true;
+    QTest::newRow("0: never announced") << QStringLiteral("0") << QStringLiteral("9.0") << false;
+}
+
+void tst_UpdateServer::answersFromTheFile()
+{
+    QFETCH(QString, available);
+    QFETCH(QString, version);
+    QFETCH(bool, newVersion);
+
+    writeAnswer(available, version);
+    const auto [announced, reason] = check();
+    QCOMPARE(announced, newVersion);
+    ZrSettings *settings = ZrSettings::instance();
+    if (newVersion) {
+        QCOMPARE(reason, QString());
+        QCOMPARE(m_updater->newVersion(), version);
+        QCOMPARE(m_updater->downloadUrl(), QStringLiteral("https://example.com/acme-%1.exe").arg(version));
+        QCOMPARE(m_updater->historyHtml(), QStringLiteral("<p>Release %1</p>").arg(version));
+        QCOMPARE(settings->appForceMinVersion(), QStringLiteral("0.9"));
+        QVERIFY(settings->isSelfVersionIncluded());
+        QCOMPARE(settings->appExcludeVersion(), QStringLiteral("0.8;0.8.1"));
+        QCOMPARE(settings->appDownloadUrl(), m_updater->downloadUrl());
+    } else {
+        QCOMPARE(reason, QStringLiteral("The current version is the latest version."));
+        QCOMPARE(settings->appForceMinVersion(), QString());
+    }
+}
+
+void tst_UpdateServer::answerFileIsReadForEveryRequest()
+{
+    writeAnswer(QStringLiteral("0"), QStringLiteral("2.0"));
+    QCOMPARE(check().first, false);
+    writeAnswer(QStringLiteral("1"), QStringLiteral("2.0"));
+    QCOMPARE(check().first, true);
+
+    // A broken answer file gives an HTTP error, and the server keeps serving.
+    QFile file(m_answerFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<answer");
+    file.close();
+    const auto [announced, reason] = check();
+    QVERIFY(!announced);
+    QVERIFY2(reason.endsWith(QStringLiteral("Error code: %1.").arg(QNetworkReply::InternalServerError)),
+             qPrintable(reason));
+    writeAnswer(QStringLiteral("1"), QStringLiteral("2.0"));
+    QCOMPARE(check().first, true);
+}
+
+void tst_UpdateServer::requestsAreLogged()
+{
+    writeAnswer(QStringLiteral("1"), QStringLiteral("3.0"));
+    QCOMPARE(check().first, true);
+    QString log;
+    QTRY_VERIFY((log += QString::fromUtf8(m_server.readAllStandardError()))
+                    .contains(QStringLiteral("POST /update [application/x-www-form-urlencoded] "
+                                             "product_id=acme-42&product_version=1.0.0 -> 200 available=1")));
+}
+
+void tst_UpdateServer::onlyFormPostsAreAnswered()
+{
+    auto statusOf = [](QNetworkReply *reply) {
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        finished.wait(10000);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->deleteLater();
+        return status;
+    };
+    const QNetworkRequest plain{QUrl(m_url)};
+    QCOMPARE(statusOf(m_nam.get(plain)), 405);
+    QNetworkRequest json{QUrl(m_url)};
+    json.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QCOMPARE(statusOf(m_nam.post(json, QByteArrayLiteral("{}"))), 415);
+    QNetworkRequest form{QUrl(m_url)};
+    form.setHeader(QNetworkRequest::ContentTypeHeader,
+                   QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QCOMPARE(statusOf(m_nam.post(form, QByteArrayLiteral("product_id=x"))), 400);
+}
+
+void tst_UpdateServer::demoAnswerAnnouncesANewerVersion()
+{
+    QFile::remove(m_answerFile);
+    QVERIFY(QFile::copy(QStringLiteral(DEMO_ANSWER_FILE), m_answerFile));
+    QCOMPARE(check().first, true);
+    QCOMPARE(m_updater->newVersion(), QStringLiteral("1.2.0"));
+    QVERIFY(m_updater->historyHtml().contains(QStringLiteral("<h3>")));
+    QVERIFY(m_updater->downloadUrl().startsWith(QStringLiteral("https://")));
+}
+
+QTEST_GUILESS_MAIN(tst_UpdateServer)
+#include "tst_updateserver.moc"
