@@ -1,0 +1,121 @@
+#include "platform_p.h"
+
+#include "win32/comapartment_p.h"
+#include "win32/systeminfo_p.h"
+#include "win32/systemmenu_p.h"
+#include "win32/windowsversion_p.h"
+#include "win32/workarea_p.h"
+
+#include <QByteArray>
+#include <QOperatingSystemVersion>
+#include <QPoint>
+#include <QWidget>
+
+namespace ZrPrivate {
+
+namespace {
+
+// The version names follow the toolkit's idea of the system, as they always have;
+// only the Windows 8 flag asks GetVersionExW itself.
+const Win32::WindowsVersionNames &toolkitVersionNames()
+{
+    static const Win32::WindowsVersionNames names = [] {
+        const QOperatingSystemVersion current = QOperatingSystemVersion::current();
+        Win32::WindowsVersion version;
+        version.major = unsigned(qMax(0, current.majorVersion()));
+        version.minor = unsigned(qMax(0, current.minorVersion()));
+        version.build = unsigned(qMax(0, current.microVersion()));
+        version.platformId = Win32::platformWindowsNT;
+        return Win32::windowsVersionNames(version);
+    }();
+    return names;
+}
+
+SystemCommand systemCommandFrom(UINT command)
+{
+    switch (command & 0xFFF0) { // the low four bits are the system's own
+    case SC_RESTORE:
+        return SystemCommand::Restore;
+    case SC_MOVE:
+        return SystemCommand::Move;
+    case SC_SIZE:
+        return SystemCommand::Size;
+    case SC_MINIMIZE:
+        return SystemCommand::Minimize;
+    case SC_MAXIMIZE:
+        return SystemCommand::Maximize;
+    case SC_CLOSE:
+        return SystemCommand::Close;
+    default:
+        return SystemCommand::None;
+    }
+}
+
+class WinPlatform final : public Platform
+{
+public:
+    quint16 userDefaultLangId() const override { return Win32::userDefaultLangId(); }
+    QString name() const override { return QStringLiteral("win"); }
+    QString versionString() const override
+    {
+        return QString::fromStdWString(toolkitVersionNames().versionString);
+    }
+    QString systemVersion() const override
+    {
+        return QString::fromStdWString(toolkitVersionNames().systemVersion);
+    }
+    bool isWindows8() const override { return Win32::runningOnWindows8(); }
+    void initializeCom() override { m_com.initialize(); }
+    void uninitializeCom() override { m_com.uninitialize(); }
+    int logicalDpiX() const override { return Win32::screenLogicalDpiX(); }
+    QString diagnosticRoot() const override { return QStringLiteral("C:/Brimelate_Test"); }
+    int doubleClickInterval() const override { return int(Win32::doubleClickTime()); }
+
+    SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos,
+                                const SystemMenuState &state) override
+    {
+        if (!window)
+            return SystemCommand::None;
+        const auto hwnd = reinterpret_cast<HWND>(window->winId());
+        // Qt's global coordinates are device-independent; the menu wants the screen's
+        // pixels. The point is taken through the window's client area, which is the
+        // whole of a frameless window.
+        const QPointF local = QPointF(window->mapFromGlobal(globalPos)) * window->devicePixelRatioF();
+        POINT screenPoint = {qRound(local.x()), qRound(local.y())};
+        ClientToScreen(hwnd, &screenPoint);
+
+        Win32::SystemMenuItems items;
+        items.restore = state.restore;
+        items.move = state.move;
+        items.size = state.size;
+        items.minimize = state.minimize;
+        items.maximize = state.maximize;
+        items.close = state.close;
+        UINT chosen = 0;
+        if (!Win32::runSystemMenu(hwnd, screenPoint.x, screenPoint.y, items, &chosen))
+            return SystemCommand::None;
+        return systemCommandFrom(chosen);
+    }
+
+    bool fitMaximizedToWorkArea(QWidget *, const QByteArray &eventType, void *message) override
+    {
+        if (eventType != "windows_generic_MSG" || !message)
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message != WM_GETMINMAXINFO)
+            return false;
+        return Win32::fitMaximizedToPrimaryWorkArea(msg->hwnd, reinterpret_cast<MINMAXINFO *>(msg->lParam));
+    }
+
+private:
+    Win32::ComApartment m_com;
+};
+
+} // namespace
+
+Platform *createSystemPlatform()
+{
+    return new WinPlatform;
+}
+
+} // namespace ZrPrivate
