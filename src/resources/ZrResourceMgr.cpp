@@ -1,10 +1,13 @@
 #include "ZrResourceMgr.h"
 
 #include "ZrProductInfo.h"
+#include "languagenames_p.h"
 #include "platform_p.h"
 #include "productfile_p.h"
 #include "resourcemgr_p.h"
+#include "stylesheetcomposer_p.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,9 @@
 #include <QResource>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTranslator>
+
+#include <utility>
 
 using namespace ZrPrivate;
 
@@ -61,6 +67,35 @@ QStringList subFolderNames(const QDir &folder)
     return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Keeps the installed entries the product allows, in their order; a product that does
+// not filter, or allows nothing in particular, keeps them all.
+void narrowToAllowed(QStringList &installed, const QStringList &allowed)
+{
+    if (!ZrProductInfo::instance()->filterProductResources() || allowed.isEmpty())
+        return;
+    for (qsizetype i = installed.size() - 1; i >= 0; --i) {
+        if (!allowed.contains(installed.at(i), Qt::CaseSensitive))
+            installed.removeAt(i);
+    }
+}
+
+const QString languageRoot = QStringLiteral(":/language");
+
+// Mounts <dir>/<name>.rcc at root and answers root, or answers the folder <dir>/<name>;
+// empty when neither exists. A package that fails to register still answers root.
+QString mountPackageOrFolder(const QString &dir, const QString &name, const QString &root,
+                             QStringList &registered)
+{
+    const QString package = dir + QLatin1Char('/') + name + QStringLiteral(".rcc");
+    if (QFileInfo::exists(package)) {
+        QResource::registerResource(package, root);
+        registered.append(package);
+        return root;
+    }
+    const QString folder = dir + QLatin1Char('/') + name;
+    return QFileInfo::exists(folder) ? folder : QString();
+}
+
 } // namespace
 
 ZrResourceMgr *ZrResourceMgr::m_pInstance = nullptr;
@@ -68,11 +103,17 @@ QString ZrResourceMgr::m_strCurrentSkin;
 QString ZrResourceMgr::m_strSkinRCRoot;
 double ZrResourceMgr::m_dDPIScale = 1.0;
 bool ZrResourceMgr::m_bDPIScaleInited = false;
+ZrInstalledResources ZrResourceMgrPrivate::leftOver;
 
 ZrResourceMgr::ZrResourceMgr(QObject *parent)
     : QObject(parent)
     , d(new ZrResourceMgrPrivate)
 {
+    ZrInstalledResources &leftOver = ZrResourceMgrPrivate::leftOver;
+    d->registeredSkinPackages = std::exchange(leftOver.registeredSkinPackages, {});
+    d->registeredLanguagePackages = std::exchange(leftOver.registeredLanguagePackages, {});
+    d->installedTranslators = std::exchange(leftOver.installedTranslators, {});
+
     d->productDir = appDir() + QStringLiteral("/product");
     d->skinDir = appDir() + QStringLiteral("/skin");
     d->languageDir = appDir() + QStringLiteral("/language");
@@ -98,7 +139,12 @@ ZrResourceMgr::ZrResourceMgr(QObject *parent)
     }
 }
 
-ZrResourceMgr::~ZrResourceMgr() = default;
+ZrResourceMgr::~ZrResourceMgr()
+{
+    // Packages and translators stay with the application; the next manager adopts them.
+    ZrResourceMgrPrivate::leftOver = {d->registeredSkinPackages, d->registeredLanguagePackages,
+                                      d->installedTranslators};
+}
 
 ZrResourceMgr *ZrResourceMgr::instance()
 {
@@ -113,8 +159,14 @@ void ZrResourceMgr::release()
     m_pInstance = nullptr;
 }
 
-QStringList ZrResourceMgr::installSkins() const { return d->installedSkins; }
-QStringList ZrResourceMgr::installLanguages() const { return d->installedLanguages; }
+QStringList ZrResourceMgr::installSkins() const
+{
+    return d->installedSkins;
+}
+QStringList ZrResourceMgr::installLanguages() const
+{
+    return d->installedLanguages;
+}
 
 bool ZrResourceMgr::isSkinInstalled(const QString &name) const
 {
@@ -126,8 +178,14 @@ bool ZrResourceMgr::isLanguageInstalled(const QString &code) const
     return d->installedLanguages.contains(code, Qt::CaseSensitive);
 }
 
-QString ZrResourceMgr::currentSkin() const { return m_strCurrentSkin; }
-QString ZrResourceMgr::currentLanguage() const { return d->currentLanguage; }
+QString ZrResourceMgr::currentSkin() const
+{
+    return m_strCurrentSkin;
+}
+QString ZrResourceMgr::currentLanguage() const
+{
+    return d->currentLanguage;
+}
 
 QString ZrResourceMgr::preferedSkin() const
 {
@@ -149,9 +207,18 @@ QString ZrResourceMgr::preferedLanguage() const
     return isLanguageInstalled(localeType) ? localeType : d->installedLanguages.first();
 }
 
-QString ZrResourceMgr::productDir() const { return d->productDir; }
-QString ZrResourceMgr::skinDir() const { return d->skinDir; }
-QString ZrResourceMgr::languageDir() const { return d->languageDir; }
+QString ZrResourceMgr::productDir() const
+{
+    return d->productDir;
+}
+QString ZrResourceMgr::skinDir() const
+{
+    return d->skinDir;
+}
+QString ZrResourceMgr::languageDir() const
+{
+    return d->languageDir;
+}
 
 QString ZrResourceMgr::productDataDir() const
 {
@@ -163,7 +230,10 @@ QString ZrResourceMgr::productTempDir() const
     return createdFolder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
 }
 
-QString ZrResourceMgr::productResourceRoot() const { return d->productResourceRoot; }
+QString ZrResourceMgr::productResourceRoot() const
+{
+    return d->productResourceRoot;
+}
 
 QString ZrResourceMgr::testOutputDir() const
 {
@@ -194,7 +264,8 @@ QString ZrResourceMgr::applicationIconPath()
 
 QString ZrResourceMgr::applicationLargeIconPath()
 {
-    return instance()->skinImagePath(QStringLiteral("/Framework/appLarge.png"), appDir() + QStringLiteral("/appLarge.png"));
+    return instance()->skinImagePath(QStringLiteral("/Framework/appLarge.png"),
+                                     appDir() + QStringLiteral("/appLarge.png"));
 }
 
 QString ZrResourceMgr::splashScreenImagePath(const QString &strName)
@@ -206,8 +277,9 @@ QString ZrResourceMgr::splashScreenImagePath(const QString &strName)
 QString ZrResourceMgr::aboutImagePath() const
 {
     const QString root = d->productResourceRoot;
-    const QString fallback = existingOr(root + QStringLiteral("/about_") + currentLanguage() + QStringLiteral(".png"),
-                                        root + QStringLiteral("/about.png"));
+    const QString fallback =
+        existingOr(root + QStringLiteral("/about_") + currentLanguage() + QStringLiteral(".png"),
+                   root + QStringLiteral("/about.png"));
     return skinImagePath(QStringLiteral("/Framework/about.png"), fallback);
 }
 
@@ -222,8 +294,14 @@ QString ZrResourceMgr::previewAudioPicturePath() const
     return d->productResourceRoot + QStringLiteral("/audiopreview.png");
 }
 
-QString ZrResourceMgr::profileFilePath() const { return d->productDir + QStringLiteral("/profile.data"); }
-QString ZrResourceMgr::profileIconsPath() const { return d->productResourceRoot + QStringLiteral("/profile/icons"); }
+QString ZrResourceMgr::profileFilePath() const
+{
+    return d->productDir + QStringLiteral("/profile.data");
+}
+QString ZrResourceMgr::profileIconsPath() const
+{
+    return d->productResourceRoot + QStringLiteral("/profile/icons");
+}
 
 QString ZrResourceMgr::profileUserGroupFilePath() const
 {
@@ -235,7 +313,10 @@ QString ZrResourceMgr::profileRecentUsedGroupFilePath() const
     return productDataDir() + QStringLiteral("/recent_profile.data");
 }
 
-QString ZrResourceMgr::convertOutputLogPath() const { return productDataDir() + QStringLiteral("/log.txt"); }
+QString ZrResourceMgr::convertOutputLogPath() const
+{
+    return productDataDir() + QStringLiteral("/log.txt");
+}
 
 QString ZrResourceMgr::productInfoContent() const
 {
@@ -259,6 +340,129 @@ QString ZrResourceMgr::affiliateInfoExtContent() const
     return readSystemText(appDir() + QStringLiteral("/aff.ini"));
 }
 
-QString ZrResourceMgr::platform() const { return ZrPrivate::platform().name(); }
-QString ZrResourceMgr::versionString() const { return ZrPrivate::platform().versionString(); }
-QString ZrResourceMgr::systemVersion() const { return ZrPrivate::platform().systemVersion(); }
+QString ZrResourceMgr::platform() const
+{
+    return ZrPrivate::platform().name();
+}
+QString ZrResourceMgr::versionString() const
+{
+    return ZrPrivate::platform().versionString();
+}
+QString ZrResourceMgr::systemVersion() const
+{
+    return ZrPrivate::platform().systemVersion();
+}
+
+void ZrResourceMgr::filterUnallowedSkins()
+{
+    narrowToAllowed(d->installedSkins, ZrProductInfo::instance()->allowedSkins());
+}
+
+QString ZrResourceMgr::nativeSkinName(const QString &name) const
+{
+    // UTF-8 keeps skin names outside Latin-1 intact as source texts.
+    return QCoreApplication::translate("ZrResourceMgr", name.toUtf8().constData());
+}
+
+void ZrResourceMgr::setCurrentSkin(const QString &name)
+{
+    if (!isSkinInstalled(name))
+        return;
+
+    for (qsizetype i = d->registeredSkinPackages.size() - 1; i >= 0; --i)
+        QResource::unregisterResource(d->registeredSkinPackages.at(i), m_strSkinRCRoot);
+    d->registeredSkinPackages.clear();
+
+    m_strCurrentSkin = name;
+    m_strSkinRCRoot = QStringLiteral(":/skin/") + name;
+
+    const QString folder = mountPackageOrFolder(d->skinDir, name, m_strSkinRCRoot, d->registeredSkinPackages);
+    if (folder.isEmpty())
+        return; // gone since start-up: the application keeps the sheet it has
+
+    QString sheet;
+    makeUpCSS(folder, sheet);
+    sheet = fitUserScreen(sheet, getZoomDPI());
+    // Without widgets there is nothing to style; the packages and the signal still count.
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        application->setStyleSheet(sheet);
+    Q_EMIT skinChanged(m_strCurrentSkin);
+}
+
+double ZrResourceMgr::getZoomDPI()
+{
+    if (!m_bDPIScaleInited) {
+        m_dDPIScale = ZrPrivate::platform().logicalDpiX() / double(stdDPI);
+        m_bDPIScaleInited = true;
+    }
+    return m_dDPIScale;
+}
+
+void ZrResourceMgr::makeUpCSS(const QString &folder, QString &sheet)
+{
+    StyleSheetComposer(platform(), versionString(), m_strSkinRCRoot, d->registeredSkinPackages)
+        .compose(folder, sheet);
+}
+
+QString ZrResourceMgr::fitUserScreen(QString sheet, double scale)
+{
+    return scaleStyleSheet(sheet, scale);
+}
+
+void ZrResourceMgr::filterUnallowedLanguages()
+{
+    narrowToAllowed(d->installedLanguages, ZrProductInfo::instance()->allowedLanguages());
+}
+
+void ZrResourceMgr::setCurrentLanguage(const QString &code)
+{
+    if (!isLanguageInstalled(code))
+        return;
+
+    for (QTranslator *translator : std::as_const(d->installedTranslators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    d->installedTranslators.clear();
+
+    for (const QString &package : std::as_const(d->registeredLanguagePackages))
+        QResource::unregisterResource(package, languageRoot);
+    d->registeredLanguagePackages.clear();
+
+    d->currentLanguage = code;
+
+    const QString folder =
+        mountPackageOrFolder(d->languageDir, code, languageRoot, d->registeredLanguagePackages);
+    if (folder.isEmpty())
+        return; // gone since start-up: the application stays untranslated
+
+    const QDir dir(folder);
+    const QString path = dir.absolutePath();
+    const QStringList files =
+        dir.entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        // A file that fails to load still yields an (empty) installed translator.
+        auto *translator = new QTranslator;
+        (void)translator->load(file, path);
+        QCoreApplication::installTranslator(translator);
+        d->installedTranslators.append(translator);
+    }
+    Q_EMIT languageChanged(code);
+}
+
+QString ZrResourceMgr::nativeLanguageName(const QString &code) const
+{
+    return ZrPrivate::nativeLanguageName(code);
+}
+
+QString ZrResourceMgr::translateLanguage(const char *text)
+{
+    return QCoreApplication::translate(languageNameContext, text);
+}
+
+QString ZrResourceMgr::longLanguage(const char *code)
+{
+    if (const char *name = isoLanguageSourceName(code))
+        return translateLanguage(name);
+    return QString::fromUtf8(code);
+}

@@ -17,12 +17,21 @@ class ZrResourceMgrPrivate;
  * the product's resource package, the images the standard dialogs show; which skins
  * and languages are installed, and the default choices built on them.
  *
+ * It also switches the look and the language at run time. A skin is a package
+ * skin/<Name>.rcc (mounted at ":/skin/<Name>") or a folder skin/<Name>; its style
+ * sheet is composed from the fixed file names of every folder, depth-first, with
+ * ":/" standing for the folder of the file and {{N}} for N pixels at 96 dpi. A
+ * language is a package language/<code>.rcc (mounted at ":/language") or a folder
+ * language/<code> holding translation files "*_<code>.qm".
+ *
  * All paths use "/" as the separator. Nothing here reports an error: missing files
  * and folders give the documented fallbacks.
  */
 class FRAMEWORK_EXPORT ZrResourceMgr : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin)
+    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage)
 
 public:
     /// The reference screen resolution in dots per inch.
@@ -56,6 +65,30 @@ public:
     /// The folder for diagnostic copies; created only when the diagnostic root exists.
     QString testOutputDir() const;
 
+    /// Drops the installed skins the product does not allow (when it filters at all).
+    void filterUnallowedSkins();
+    /// The skin's display name: its translation in the context "ZrResourceMgr", else itself.
+    QString nativeSkinName(const QString &name) const;
+    /// Applies an installed skin to the whole application and emits skinChanged();
+    /// a name that is not installed changes nothing.
+    void setCurrentSkin(const QString &name);
+    /// The screen's horizontal resolution divided by stdDPI, measured once per process.
+    static double getZoomDPI();
+
+    /// Drops the installed languages the product does not allow (when it filters at all).
+    void filterUnallowedLanguages();
+    /// Replaces the installed translators by those of an installed language and emits
+    /// languageChanged(); a code that is not installed changes nothing.
+    void setCurrentLanguage(const QString &code);
+    /// The language's name in that language ("Deutsch", "简体中文"), else the toolkit's
+    /// English name of it.
+    QString nativeLanguageName(const QString &code) const;
+    /// `text` translated in the context "Framework_LanguageName_String".
+    static QString translateLanguage(const char *text);
+    /// The translated English name of an ISO 639-1 or 639-2 code ("de", "deu"), or the
+    /// code itself when the table does not know it (comparison is case-sensitive).
+    static QString longLanguage(const char *code);
+
     static QString applicationIconPath();
     static QString applicationLargeIconPath();
     static QString splashScreenImagePath(const QString &strName);
@@ -80,13 +113,20 @@ public:
     ~ZrResourceMgr() override;
 
 Q_SIGNALS:
+    /// Sent synchronously once the new skin's style sheet is applied.
     void skinChanged(const QString &strSkinName);
+    /// Sent synchronously once the new language's translators are installed.
     void languageChanged(const QString &strLangName);
 
 protected:
     QString platform() const;
     QString versionString() const;
     QString systemVersion() const;
+
+    /// Appends the style sheet composed from `folder` (and everything below it) to `sheet`.
+    void makeUpCSS(const QString &folder, QString &sheet);
+    /// `sheet` with every number between "{{" and "}}" multiplied by `scale`, truncated.
+    QString fitUserScreen(QString sheet, double scale);
 
 private:
     explicit ZrResourceMgr(QObject *parent);

@@ -8,6 +8,17 @@
 
 class QTranslator;
 
+// What a manager has put into the application: packages registered and translators
+// installed. They stay after the manager is released, and the next manager takes them
+// over, so that its first switch still removes them instead of mixing two skins or
+// two languages.
+struct ZrInstalledResources
+{
+    QStringList registeredSkinPackages;
+    QStringList registeredLanguagePackages;
+    QList<QTranslator *> installedTranslators;
+};
+
 class ZrResourceMgrPrivate
 {
 public:
@@ -21,6 +32,9 @@ public:
     QString productDir;
     QString skinDir;
     QString languageDir;
+
+    /// Held between a manager's release and the next one's construction.
+    static ZrInstalledResources leftOver;
 };
 
 #endif

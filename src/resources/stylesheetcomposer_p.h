@@ -1,0 +1,53 @@
+#ifndef FRAMEWORK_STYLESHEETCOMPOSER_P_H
+#define FRAMEWORK_STYLESHEETCOMPOSER_P_H
+
+#include "framework_export.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace ZrPrivate {
+
+/// The style-sheet files a skin folder may hold, in the order they are concatenated:
+/// skin_public*, skin*, skin_project*, each plain, for the platform and for the version.
+QStringList styleSheetFileNames(const QString &platform, const QString &version);
+
+/*
+ * Replaces every number N written between "{{" and "}}" by N * scale, truncated toward
+ * zero. Text between the braces that is not a number counts as 0. Malformed text ends
+ * the scan without losing anything: a "}}" with no "{{" before it is ordinary text, and
+ * from a "{{" that no "}}" follows the rest of the sheet is kept as it stands.
+ */
+FRAMEWORK_TEST_EXPORT QString scaleStyleSheet(const QString &sheet, double scale);
+
+/*
+ * Composes a skin's style sheet from a folder, depth-first: the folder's own files, the
+ * packages inside it (registered at the skin's package root and composed from their top
+ * folder), its "Framework" folder, then its other sub-folders. Listings are sorted by
+ * name so that a skin composes the same on every file system.
+ *
+ * Every folder is composed at most once per composer: a package that maps itself back
+ * into a folder being composed, or a folder link to a parent, would otherwise recurse
+ * without end.
+ */
+class StyleSheetComposer
+{
+public:
+    StyleSheetComposer(const QString &platform, const QString &version, const QString &packageRoot,
+                       QStringList &registeredPackages);
+
+    void compose(const QString &folder, QString &sheet);
+
+private:
+    bool firstVisit(const QString &folder);
+
+    const QStringList m_fileNames;
+    const QString m_packageRoot;
+    QStringList &m_registeredPackages;
+    QSet<QString> m_composedFolders;
+};
+
+} // namespace ZrPrivate
+
+#endif
