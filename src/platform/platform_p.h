@@ -77,6 +77,14 @@ public:
     /// command chosen (restore, move, size, minimise, maximise or close the
     /// window). Returns that command, None when the menu was dismissed.
     virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) = 0;
+
+    /// Answers the window system's request for the maximised position and size of
+    /// the frameless `window` (WM_GETMINMAXINFO on Windows) with the primary screen's
+    /// work area, so that a maximised frameless window leaves the task bar visible.
+    /// `eventType` and `message` are those QWidget::nativeEvent() received. True when
+    /// the message was that request and its record was adjusted; the window system's
+    /// own handling must still run. Where no such request exists, always false.
+    virtual bool fitMaximizedToWorkArea(QWidget *window, const QByteArray &eventType, void *message) = 0;
 };
 
 /// The implementation in use: the installed test fake, else the system's own.

@@ -47,6 +47,14 @@ public:
         systemMenuState = state;
         return systemMenuAnswer;
     }
+    // Native messages the window framing passed on, and whether to claim them.
+    int workAreaRequests = 0;
+    bool workAreaAnswer = false;
+    bool fitMaximizedToWorkArea(QWidget *, const QByteArray &, void *) override
+    {
+        ++workAreaRequests;
+        return workAreaAnswer;
+    }
 
 private:
     ZrPrivate::Platform *m_previous = nullptr;

@@ -1,0 +1,148 @@
+#include "ZrDialogBase.h"
+
+#include "windowframing_p.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+int ZrDialogBase::g_nPopupDialogCount = 0;
+
+namespace {
+
+Qt::WindowFlags effectiveFlags(Qt::WindowFlags f)
+{
+    const Qt::WindowFlags always = Qt::Dialog | Qt::FramelessWindowHint;
+    return f ? f | always : always | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+ZrDialogBase::ZrDialogBase(QWidget *parent, Qt::WindowFlags f)
+    : QDialog(parent, effectiveFlags(f))
+    , m_framing(new ZrPrivate::WindowFraming(this))
+{ }
+
+ZrDialogBase::~ZrDialogBase() = default;
+
+int ZrDialogBase::getPopupDialogCount()
+{
+    return g_nPopupDialogCount;
+}
+
+int ZrDialogBase::windowFlagsEx() const
+{
+    return m_framing->windowFlagsEx();
+}
+
+void ZrDialogBase::setWindowFlagsEx(int flag)
+{
+    m_framing->setWindowFlagsEx(flag);
+    Q_EMIT windowFlagsExChanged(flag);
+}
+
+void ZrDialogBase::setWindowFlags(Qt::WindowFlags f)
+{
+    const Qt::WindowFlags flags = f | Qt::Dialog | Qt::FramelessWindowHint;
+    m_framing->applyWindowFlags(flags);
+    Q_EMIT windowFlagsChanged(int(flags));
+}
+
+void ZrDialogBase::setSysBtnSpaceStyle(bool spaced)
+{
+    m_framing->setSysBtnSpaceStyle(spaced);
+}
+
+bool ZrDialogBase::menuBtnSetMenu(QMenu *menu)
+{
+    return m_framing->menuBtnSetMenu(menu);
+}
+
+ZrWidgetFrame *ZrDialogBase::widgetFrame() const
+{
+    return m_framing->frame();
+}
+
+ZrBackgroundWidget *ZrDialogBase::backgroundWidget() const
+{
+    return m_framing->background();
+}
+
+void ZrDialogBase::on_skinChanged(const QString &)
+{
+    updateWindowMask();
+}
+
+void ZrDialogBase::on_languageChanged(const QString &) { }
+
+int ZrDialogBase::exec()
+{
+    ++g_nPopupDialogCount;
+    const int result = QDialog::exec();
+    --g_nPopupDialogCount;
+    return result;
+}
+
+void ZrDialogBase::adjuestDlgSizeAndShow(QWidget *widget)
+{
+    auto showModal = [this] {
+        setModal(true);
+        adjustSize();
+        show();
+        QCoreApplication::processEvents();
+    };
+    if (QGuiApplication::screens().size() == 1) {
+        showModal();
+        return;
+    }
+
+    // Reach the real size off screen first, so that the dialog never shows elsewhere.
+    QWidget *reference = widget ? widget : parentWidget();
+    move(-10000, -10000);
+    showModal();
+
+    // The work area is the reference's screen's, so that a dialog over a window on
+    // a secondary screen stays there.
+    QScreen *screen = reference ? reference->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QPoint origin = reference ? reference->mapToGlobal(QPoint(0, 0)) : area.topLeft();
+    const QSize around = reference ? reference->geometry().size() : area.size();
+    const int w = width();
+    const int h = height();
+    int x = origin.x() + (around.width() - w) / 2;
+    int y = origin.y() + (around.height() - h) / 2;
+    if (y + h > area.bottom())
+        y = area.bottom() - h;
+    if (y < area.top())
+        y = area.top();
+    if (x + w > area.right())
+        x = area.right() - w;
+    if (x < area.left())
+        x = area.left();
+    setGeometry(x, y, w, h);
+}
+
+void ZrDialogBase::postCreateDerivedDialog(bool withTitleBar, bool extendedTitleBar, QMenuBar *menuBar)
+{
+    m_framing->wrap(withTitleBar, extendedTitleBar, menuBar, QStringLiteral("zrDialogExClient"));
+}
+
+void ZrDialogBase::updateWindowMask()
+{
+    m_framing->updateWindowMask();
+}
+
+void ZrDialogBase::resizeEvent(QResizeEvent *event)
+{
+    updateWindowMask();
+    QDialog::resizeEvent(event);
+}
+
+bool ZrDialogBase::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (m_framing->nativeEvent(eventType, message, result))
+        return true;
+    return QDialog::nativeEvent(eventType, message, result);
+}

@@ -1,0 +1,177 @@
+#include "framegeometry_p.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ZrPrivate {
+
+namespace {
+
+bool near(int value, int edge, int reach)
+{
+    return edge - reach <= value && value <= edge + reach;
+}
+
+// One axis of a drag of the leading (left or top) edge: the opposite edge stays
+// where it was and the length stops at the limits.
+void dragLeadingEdge(int start, int length, int delta, int minimum, int maximum, int *pos, int *size)
+{
+    const int trailing = start + length;
+    const int leading = start + delta;
+    if (leading >= trailing - minimum) {
+        *pos = trailing - minimum;
+        *size = minimum;
+    } else if (leading <= trailing - maximum) {
+        *pos = trailing - maximum;
+        *size = maximum;
+    } else {
+        *pos = leading;
+        *size = trailing - leading;
+    }
+}
+
+int bounded(int value, int minimum, int maximum)
+{
+    return std::max(minimum, std::min(value, maximum));
+}
+
+} // namespace
+
+QString formatFrameMargins(const FrameMargins &margins)
+{
+    return QString::number(margins.top) + QLatin1Char(',') + QString::number(margins.right) + QLatin1Char(',')
+        + QString::number(margins.bottom) + QLatin1Char(',') + QString::number(margins.left);
+}
+
+bool parseFrameMargins(const QString &text, FrameMargins &margins)
+{
+    if (text.isEmpty() || text == formatFrameMargins(margins))
+        return false;
+    const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    margins.top = parts.at(0).toInt(nullptr, 10);
+    margins.right = parts.at(1).toInt(nullptr, 10);
+    margins.bottom = parts.at(2).toInt(nullptr, 10);
+    margins.left = parts.at(3).toInt(nullptr, 10);
+    return true;
+}
+
+int frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins &m, bool resizable)
+{
+    const QRect r(QPoint(0, 0), windowSize);
+    const int x = pos.x();
+    const int y = pos.y();
+    if (resizable) {
+        const bool nearLeft = near(x, r.left(), m.left);
+        const bool nearRight = near(x, r.right(), m.right);
+        const bool nearTop = near(y, r.top(), m.top);
+        const bool nearBottom = near(y, r.bottom(), m.bottom);
+        const bool insideX = r.left() < x && x < r.right();
+        const bool insideY = r.top() < y && y < r.bottom();
+        if (nearLeft && nearTop)
+            return FrameDragTopLeft;
+        if (nearLeft && nearBottom)
+            return FrameDragBottomLeft;
+        if (nearRight && nearTop)
+            return FrameDragTopRight;
+        if (nearRight && nearBottom)
+            return FrameDragBottomRight;
+        if (insideX && nearTop)
+            return FrameDragTop;
+        if (insideY && nearLeft)
+            return FrameDragLeft;
+        if (insideX && nearBottom)
+            return FrameDragBottom;
+        if (insideY && nearRight)
+            return FrameDragRight;
+    }
+    return r.contains(pos) ? FrameDragMove : FrameDragNone;
+}
+
+bool frameDragCursor(int mode, Qt::CursorShape *shape)
+{
+    switch (mode) {
+    case FrameDragLeft:
+    case FrameDragRight:
+        *shape = Qt::SizeHorCursor;
+        return true;
+    case FrameDragTop:
+    case FrameDragBottom:
+        *shape = Qt::SizeVerCursor;
+        return true;
+    case FrameDragTopLeft:
+    case FrameDragBottomRight:
+        *shape = Qt::SizeFDiagCursor;
+        return true;
+    case FrameDragTopRight:
+    case FrameDragBottomLeft:
+        *shape = Qt::SizeBDiagCursor;
+        return true;
+    default:
+        return false;
+    }
+}
+
+Qt::Edges frameDragEdges(int mode)
+{
+    if (mode == FrameDragMove)
+        return {};
+    Qt::Edges edges;
+    if (mode & FrameDragLeft)
+        edges |= Qt::LeftEdge;
+    if (mode & FrameDragTop)
+        edges |= Qt::TopEdge;
+    if (mode & FrameDragRight)
+        edges |= Qt::RightEdge;
+    if (mode & FrameDragBottom)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+QPoint clampDragCursor(int mode, const QPoint &pos, const QRect &screen, const QRect &available)
+{
+    if ((mode != FrameDragMove || screen.contains(pos)) && !available.isEmpty() && !available.contains(pos))
+        return QPoint(bounded(pos.x(), available.left(), available.right()),
+                      bounded(pos.y(), available.top(), available.bottom()));
+    return pos;
+}
+
+QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos, const QSize &minimumSize,
+                        const QSize &maximumSize)
+{
+    const int dx = pos.x() - start.pressGlobalPos.x();
+    const int dy = pos.y() - start.pressGlobalPos.y();
+    int x = start.startWindowPos.x();
+    int y = start.startWindowPos.y();
+    int w = start.startSize.width();
+    int h = start.startSize.height();
+    if (mode & FrameDragLeft)
+        dragLeadingEdge(x, w, dx, minimumSize.width(), maximumSize.width(), &x, &w);
+    else if (mode & FrameDragRight)
+        w = bounded(w + dx, minimumSize.width(), maximumSize.width());
+    if (mode & FrameDragTop)
+        dragLeadingEdge(y, h, dy, minimumSize.height(), maximumSize.height(), &y, &h);
+    else if (mode & FrameDragBottom)
+        h = bounded(h + dy, minimumSize.height(), maximumSize.height());
+    return QRect(x, y, w, h);
+}
+
+QPoint frameMovePosition(const FrameDragStart &start, const QPoint &pos)
+{
+    return start.startWindowPos + (pos - start.pressGlobalPos);
+}
+
+QRect fitIntoWorkArea(const QRect &geometry, const QRect &available)
+{
+    if (available.isEmpty() || available.contains(geometry))
+        return geometry;
+    const int w = std::min(geometry.width(), available.width());
+    const int h = std::min(geometry.height(), available.height());
+    const int x = bounded(geometry.x(), available.left(), available.right() - w + 1);
+    const int y = bounded(geometry.y(), available.top(), available.bottom() - h + 1);
+    return QRect(x, y, w, h);
+}
+
+} // namespace ZrPrivate

@@ -1,0 +1,190 @@
+#include "windowframing_p.h"
+
+#include "ZrBackgroundWidget.h"
+#include "ZrResourceMgr.h"
+#include "ZrWidgetFrame.h"
+#include "ZrWinTitleBarEx.h"
+#include "framegeometry_p.h"
+#include "platform_p.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace ZrPrivate {
+
+namespace {
+
+const char windowFlagsProperty[] = "windowFlags";
+const char windowFlagsExProperty[] = "windowFlagsEx";
+const char spaceStyleProperty[] = "SysBtnSpaceStyle";
+
+bool hasSlot(const QObject *object, const char *signature)
+{
+    return object->metaObject()->indexOfSlot(signature) >= 0;
+}
+
+bool isMaximizedLike(const QWidget *window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+} // namespace
+
+WindowFraming::WindowFraming(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    m_background = new ZrBackgroundWidget(window);
+    window->setProperty(windowFlagsProperty, int(window->windowFlags()));
+
+    // Connected by name, not by member pointer: a derived window that declares a
+    // slot of the same signature is the one that runs.
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    if (hasSlot(window, "on_skinChanged(QString)"))
+        connect(resources, SIGNAL(skinChanged(QString)), window, SLOT(on_skinChanged(QString)));
+    if (hasSlot(window, "on_languageChanged(QString)"))
+        connect(resources, SIGNAL(languageChanged(QString)), window, SLOT(on_languageChanged(QString)));
+
+    window->installEventFilter(this);
+}
+
+WindowFraming::~WindowFraming() = default;
+
+ZrWidgetFrame *WindowFraming::frame() const
+{
+    return m_frame;
+}
+
+ZrWidgetFrame *WindowFraming::wrap(bool withTitleBar, bool extendedTitleBar, QMenuBar *menuBar,
+                                   const QString &clientName)
+{
+    if (m_frame)
+        return m_frame;
+    m_frame = new ZrWidgetFrame(m_window);
+    m_frame->attachWindow(m_window, extendedTitleBar, menuBar);
+    QWidget *bar = m_frame->titleBar();
+
+    if (!withTitleBar) {
+        bar->hide();
+    } else {
+        auto *client = m_window->findChild<QFrame *>(clientName);
+        auto *clientLayout = client ? qobject_cast<QVBoxLayout *>(client->layout()) : nullptr;
+        auto *windowLayout = qobject_cast<QVBoxLayout *>(m_window->layout());
+        if (clientLayout) {
+            clientLayout->insertWidget(0, bar, 0);
+        } else if (windowLayout) {
+            windowLayout->insertWidget(0, bar, 0);
+        } else {
+            // Nothing to put the bar in: keep it across the window's top edge.
+            m_looseTitleBar = bar;
+            placeLooseTitleBar();
+        }
+    }
+    updateWindowMask();
+    return m_frame;
+}
+
+void WindowFraming::placeLooseTitleBar()
+{
+    if (!m_looseTitleBar)
+        return;
+    m_looseTitleBar->setGeometry(0, 0, m_window->width(), m_looseTitleBar->sizeHint().height());
+    m_looseTitleBar->raise();
+}
+
+void WindowFraming::applyWindowFlags(Qt::WindowFlags flags)
+{
+    m_window->setWindowFlags(flags);
+    m_window->setProperty(windowFlagsProperty, int(flags));
+}
+
+int WindowFraming::windowFlagsEx() const
+{
+    return m_window->property(windowFlagsExProperty).toInt();
+}
+
+void WindowFraming::setWindowFlagsEx(int flags)
+{
+    m_window->setProperty(windowFlagsExProperty, flags);
+}
+
+void WindowFraming::setSysBtnSpaceStyle(bool spaced)
+{
+    m_window->setProperty(spaceStyleProperty, spaced);
+}
+
+bool WindowFraming::menuBtnSetMenu(QMenu *menu)
+{
+    auto *bar = m_frame ? qobject_cast<ZrWinTitleBarEx *>(m_frame->titleBar()) : nullptr;
+    if (!bar)
+        return false;
+    bar->setMenuButtonMenu(menu);
+    return true;
+}
+
+void WindowFraming::updateWindowMask()
+{
+    if (!m_frame)
+        return;
+    // A maximised window fills its area: corners cut out of it would show the desktop.
+    if (isMaximizedLike(m_window)) {
+        if (!m_window->mask().isEmpty())
+            m_window->clearMask();
+        return;
+    }
+    // The skin's qproperty- declarations reach the frame when it is polished.
+    m_frame->ensurePolished();
+    if (!m_frame->hasMaskImage())
+        return;
+    const QRegion region = m_frame->maskRegion(m_window->size());
+    if (region != m_window->mask())
+        m_window->setMask(region);
+}
+
+bool WindowFraming::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (platform().fitMaximizedToWorkArea(m_window, eventType, message) && result)
+        *result = 0;
+    return false;
+}
+
+void WindowFraming::keepMaximizedInWorkArea()
+{
+    if (!(m_window->windowState() & Qt::WindowMaximized) || !m_window->isWindow())
+        return;
+    QScreen *screen = m_window->screen();
+    if (!screen || screen != QGuiApplication::primaryScreen())
+        return;
+    const QRect geometry = m_window->geometry();
+    const QRect fitted = fitIntoWorkArea(geometry, screen->availableGeometry());
+    if (fitted != geometry)
+        m_window->setGeometry(fitted);
+}
+
+bool WindowFraming::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            keepMaximizedInWorkArea();
+            updateWindowMask();
+            break;
+        case QEvent::Move:
+            keepMaximizedInWorkArea();
+            break;
+        case QEvent::Resize:
+            keepMaximizedInWorkArea();
+            placeLooseTitleBar();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ZrPrivate
