@@ -1,3 +1,4 @@
+#include "fakeplatform.h"
 #include "platform_p.h"
 
 #include <QDir>
@@ -118,31 +119,18 @@ void tst_Platform::versionStringsAreUnknownOutsideWindows()
     QCOMPARE(platform().diagnosticRoot(), QDir::homePath() + QStringLiteral("/Brimelate_Test"));
 }
 
-namespace {
-class FakePlatform : public Platform
-{
-public:
-    quint16 userDefaultLangId() const override { return 0x0804; }
-    QString name() const override { return QStringLiteral("win"); }
-    QString versionString() const override { return QStringLiteral("w7"); }
-    QString systemVersion() const override { return QStringLiteral("Windows 7"); }
-    bool isWindows8() const override { return false; }
-    void initializeCom() override { }
-    void uninitializeCom() override { }
-    int logicalDpiX() const override { return 120; }
-    QString diagnosticRoot() const override { return QStringLiteral("C:/Brimelate_Test"); }
-};
-} // namespace
 
 void tst_Platform::fakeReplacesAndRestoresSystemPlatform()
 {
-    FakePlatform fake;
-    Platform *previous = setPlatformForTesting(&fake);
-    QCOMPARE(previous, nullptr);
-    QCOMPARE(platform().name(), QStringLiteral("win"));
-    QCOMPARE(platform().logicalDpiX(), 120);
-    QCOMPARE(setPlatformForTesting(nullptr), &fake);
+    {
+        FakePlatform fake;
+        fake.dpi = 120;
+        QCOMPARE(&platform(), static_cast<Platform *>(&fake));
+        QCOMPARE(platform().name(), QStringLiteral("win"));
+        QCOMPARE(platform().logicalDpiX(), 120);
+    }
     QCOMPARE(platform().name(), QStringLiteral("linux"));
+    QCOMPARE(setPlatformForTesting(nullptr), nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_Platform)
