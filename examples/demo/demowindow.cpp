@@ -2,6 +2,7 @@
 
 #include "identitypage.h"
 #include "updatepage.h"
+#include "settingspage.h"
 
 #include <ZrProductInfo.h>
 
@@ -18,6 +19,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     layout->addWidget(m_tabs);
     addPage(new IdentityPage, tr("Product"));
     addPage(new UpdatePage, tr("Updates"));
+    addPage(new SettingsPage, tr("Settings"));
     resize(760, 620);
 }
 
