@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ZrPrivate {
 
@@ -21,6 +22,7 @@ namespace {
 const char windowFlagsProperty[] = "windowFlags";
 const char windowFlagsExProperty[] = "windowFlagsEx";
 const char spaceStyleProperty[] = "SysBtnSpaceStyle";
+constexpr int workAreaSettleMs = 100;
 
 bool hasSlot(const QObject *object, const char *signature)
 {
@@ -49,10 +51,21 @@ WindowFraming::WindowFraming(QWidget *window)
     if (hasSlot(window, "on_languageChanged(QString)"))
         connect(resources, SIGNAL(languageChanged(QString)), window, SLOT(on_languageChanged(QString)));
 
+    m_workAreaCheck.setSingleShot(true);
+    m_workAreaCheck.setInterval(workAreaSettleMs);
+    connect(&m_workAreaCheck, &QTimer::timeout, this, &WindowFraming::keepMaximizedInWorkArea);
     window->installEventFilter(this);
 }
 
 WindowFraming::~WindowFraming() = default;
+
+void WindowFraming::scheduleWorkAreaCheck()
+{
+    // A window manager maximises in steps (a move, a resize, the state) that can
+    // arrive in any order; look once they have settled.
+    if (m_window->windowState() & Qt::WindowMaximized)
+        m_workAreaCheck.start();
+}
 
 ZrWidgetFrame *WindowFraming::frame() const
 {
@@ -161,7 +174,13 @@ void WindowFraming::keepMaximizedInWorkArea()
         return;
     const QRect geometry = m_window->geometry();
     const QRect fitted = fitIntoWorkArea(geometry, screen->availableGeometry());
-    if (fitted != geometry)
+    if (fitted == geometry)
+        return;
+    // Through the platform window: the widget's own setGeometry() would end the
+    // maximised state.
+    if (QWindow *handle = m_window->windowHandle())
+        handle->setGeometry(fitted);
+    else
         m_window->setGeometry(fitted);
 }
 
@@ -170,14 +189,14 @@ bool WindowFraming::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::WindowStateChange:
-            keepMaximizedInWorkArea();
+            scheduleWorkAreaCheck();
             updateWindowMask();
             break;
         case QEvent::Move:
-            keepMaximizedInWorkArea();
+            scheduleWorkAreaCheck();
             break;
         case QEvent::Resize:
-            keepMaximizedInWorkArea();
+            scheduleWorkAreaCheck();
             placeLooseTitleBar();
             break;
         default:

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class QMenu;
 class QMenuBar;
@@ -79,11 +80,13 @@ protected:
 
 private:
     void placeLooseTitleBar();
+    void scheduleWorkAreaCheck();
 
     QWidget *const m_window;
     ZrBackgroundWidget *m_background = nullptr;
     QPointer<ZrWidgetFrame> m_frame;
     QPointer<QWidget> m_looseTitleBar;
+    QTimer m_workAreaCheck;
 };
 
 } // namespace ZrPrivate

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -126,6 +127,7 @@ private Q_SLOTS:
     void menuButtonNeedsTheExtendedTitleBar();
     void skinAndLanguageChangesReachTheDerivedSlots();
     void skinMaskIsAppliedAndDroppedWhileMaximized();
+    void maximizedWindowIsKeptInTheWorkArea();
     void nativeEventsGoThroughThePlatform();
     void nestedExecCountsEachLevel();
     void singleScreenPlacementLeavesItToTheToolkit();
@@ -380,6 +382,22 @@ void tst_WindowBases::skinMaskIsAppliedAndDroppedWhileMaximized()
     qApp->setStyleSheet(QString());
     Q_EMIT ZrResourceMgr::instance()->skinChanged(QStringLiteral("Plain"));
     QVERIFY(!window.mask().isEmpty());
+}
+
+void tst_WindowBases::maximizedWindowIsKeptInTheWorkArea()
+{
+    TestWidget window(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    const QRect area = window.screen()->availableGeometry();
+    QTRY_COMPARE(window.geometry(), area);
+
+    // Something (a window manager that ignores the task bar) makes it larger.
+    window.windowHandle()->setGeometry(area.adjusted(-20, -20, 40, 60));
+    QTRY_COMPARE(window.geometry(), area);
+    QVERIFY(window.isMaximized());
 }
 
 void tst_WindowBases::nativeEventsGoThroughThePlatform()
