@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void cleanup();
 
     void initBringsEverythingUpAndUninitTakesItDown();
+    void secondInitReplacesTheSharedObjects();
     void productFilesAreReadBeforeTheirUsers();
     void commandLineOptions_data();
     void commandLineOptions();
@@ -170,6 +172,22 @@ void tst_Framework::initBringsEverythingUpAndUninitTakesItDown()
     // An uninit without init leaves COM alone.
     Framework::uninit();
     QCOMPARE(m_platform.comInitialized, 0);
+}
+
+void tst_Framework::secondInitReplacesTheSharedObjects()
+{
+    initWith();
+    QPointer<ZrApplicationUpdate> firstUpdater = Framework::applicationUpdate();
+    QPointer<QNetworkAccessManager> firstManager = Framework::networkAccessManager();
+    initWith({QStringLiteral("-l"), QStringLiteral("de")});
+    // The first ones are gone rather than leaked; the product files were read again.
+    QVERIFY(firstUpdater.isNull());
+    QVERIFY(firstManager.isNull());
+    QVERIFY(Framework::applicationUpdate());
+    QVERIFY(Framework::networkAccessManager());
+    QCOMPARE(ZrProductInfo::instance()->productID(), QStringLiteral("acme-1"));
+    QCOMPARE(QSettings().value(QStringLiteral("Language")), QVariant(QStringLiteral("de")));
+    QCOMPARE(m_platform.comInitialized, 2); // one uninit balances both
 }
 
 void tst_Framework::productFilesAreReadBeforeTheirUsers()

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void brokenServersEndInTheDocumentedResult();
     void transferTimeoutComesFromTheSettings();
     void withoutManagerNothingIsSent();
+    void reasonTextsAreTranslated();
     void checkWhileInFlightSendsNothingAndCancelSilences();
     void laterRequestSupersedesTheCurrentOne();
     void timerPeriodComesFromTheProduct();
@@ -382,6 +384,33 @@ void tst_ApplicationUpdate::withoutManagerNothingIsSent()
     QCOMPARE(spy.at(0).at(0).toBool(), false);
     QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("No network support."));
     QCOMPARE(reason, QStringLiteral("No network support."));
+}
+
+void tst_ApplicationUpdate::reasonTextsAreTranslated()
+{
+    // The library's German translation, as an application's language package holds it.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(FRAMEWORK_QM_DIR "/framework_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+
+    m_updater->setNetworkAccessManager(nullptr);
+    QString reason;
+    QVERIFY(!m_updater->checkApplicationUpdate(reason));
+    QCOMPARE(reason, german.translate("ZrApplicationUpdate", "No network support."));
+    QVERIFY(reason != QStringLiteral("No network support."));
+
+    m_updater->setNetworkAccessManager(m_nam.get());
+    m_server->response = TestHttpServer::status(500, "Internal Server Error");
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(spy.wait(10000));
+    const QString expected =
+        german.translate("ZrApplicationUpdate",
+                         "Failed to connect network, please check your device and network connection.")
+        + QLatin1Char('\n')
+        + german.translate("ZrApplicationUpdate", "Error code: %1.").arg(QNetworkReply::InternalServerError);
+    QCOMPARE(spy.at(0).at(1).toString(), expected);
 }
 
 void tst_ApplicationUpdate::checkWhileInFlightSendsNothingAndCancelSilences()
