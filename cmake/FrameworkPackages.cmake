@@ -56,3 +56,47 @@ function(framework_add_resource_package target)
         add_dependencies(${target} ${arg_DEPENDS})
     endif()
 endfunction()
+
+# framework_add_lupdate_target(<target>
+#     TS_FILES <files...>        one .ts file per language, kept with the sources
+#     [PLURALS_TS_FILE <file>]   the source language's file: only the plural forms
+#     SOURCE_DIRS <dirs...>)     every .cpp and .h file below them is read
+#
+# A target that extracts the translatable texts of the sources into the .ts files,
+# keeping the translations already made. Texts that left the sources stay in the
+# files, marked vanished, so that a temporary edit loses no translation; lrelease
+# leaves them out. Run it, translate what is new, commit the .ts files.
+function(framework_add_lupdate_target target)
+    cmake_parse_arguments(arg "" "PLURALS_TS_FILE" "TS_FILES;SOURCE_DIRS" ${ARGN})
+    if(NOT arg_TS_FILES OR NOT arg_SOURCE_DIRS)
+        message(FATAL_ERROR "framework_add_lupdate_target(${target}): TS_FILES and SOURCE_DIRS are required")
+    endif()
+    set(patterns "")
+    foreach(dir IN LISTS arg_SOURCE_DIRS)
+        get_filename_component(dir "${dir}" ABSOLUTE)
+        list(APPEND patterns "${dir}/*.cpp" "${dir}/*.h")
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(SORT sources)
+    list(JOIN sources "\n" source_lines)
+    # A list file keeps the command line short however many sources there are.
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}.lst")
+    file(CONFIGURE OUTPUT "${list_file}" CONTENT "${source_lines}\n" @ONLY)
+    set(options -locations absolute -no-ui-lines)
+    set(plurals_command "")
+    if(arg_PLURALS_TS_FILE)
+        get_filename_component(plurals "${arg_PLURALS_TS_FILE}" ABSOLUTE)
+        set(plurals_command COMMAND Qt6::lupdate ${options} -pluralonly "@${list_file}" -ts "${plurals}")
+    endif()
+    set(ts_files "")
+    foreach(ts IN LISTS arg_TS_FILES)
+        get_filename_component(ts "${ts}" ABSOLUTE)
+        list(APPEND ts_files "${ts}")
+    endforeach()
+    add_custom_target(${target}
+        COMMAND Qt6::lupdate ${options} "@${list_file}" -ts ${ts_files}
+        ${plurals_command}
+        WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+        COMMENT "Extracting translatable texts for ${target}"
+        VERBATIM)
+endfunction()

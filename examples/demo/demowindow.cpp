@@ -3,6 +3,7 @@
 #include "identitypage.h"
 #include "updatepage.h"
 #include "settingspage.h"
+#include "appearancepage.h"
 
 #include <ZrProductInfo.h>
 
@@ -20,6 +21,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     addPage(new IdentityPage, tr("Product"));
     addPage(new UpdatePage, tr("Updates"));
     addPage(new SettingsPage, tr("Settings"));
+    addPage(new AppearancePage, tr("Appearance"));
     resize(760, 620);
 }
 

@@ -1,0 +1,540 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppearancePage</name>
+    <message>
+        <location filename="../appearancepage.cpp" line="99"/>
+        <source>Skin</source>
+        <translation>皮肤</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="100"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="101"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="102"/>
+        <source>Show a framed dialog</source>
+        <translation>显示带框架的对话框</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="103"/>
+        <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
+        <translation>皮肤会一次性改变所有窗口的外观：颜色、字体、尺寸、图片、标题栏按钮和窗口轮廓。语言会同时翻译框架和应用程序的文字。</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="106"/>
+        <source>Your choice is stored and applied again at the next start.</source>
+        <translation>您的选择会被保存，并在下次启动时再次应用。</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="114"/>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="128"/>
+        <source>%1: a package, skin/%1.rcc</source>
+        <translation>%1：资源包，skin/%1.rcc</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="129"/>
+        <source>%1: a folder, skin/%1</source>
+        <translation>%1：文件夹，skin/%1</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="142"/>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="154"/>
+        <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
+        <translation>屏幕缩放系数：%1（%2 dpi）。当前样式表：%3 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <location filename="../demowindow.cpp" line="21"/>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="22"/>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="23"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="24"/>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+</context>
+<context>
+    <name>IdentityPage</name>
+    <message>
+        <location filename="../identitypage.cpp" line="13"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="30"/>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="31"/>
+        <source>Native name</source>
+        <translation>原始名称</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="32"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="33"/>
+        <source>Product version</source>
+        <translation>产品版本</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="34"/>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="35"/>
+        <source>Product ID</source>
+        <translation>产品 ID</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="36"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="37"/>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="38"/>
+        <source>Years</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="39"/>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="40"/>
+        <source>Product page</source>
+        <translation>产品页面</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="41"/>
+        <source>Support</source>
+        <translation>技术支持</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="42"/>
+        <source>Sales e-mail</source>
+        <translation>销售电子邮件</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="43"/>
+        <source>Support e-mail</source>
+        <translation>技术支持电子邮件</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="44"/>
+        <source>Online manual</source>
+        <translation>在线手册</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="45"/>
+        <source>Purchase link</source>
+        <translation>购买链接</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="46"/>
+        <source>Update server</source>
+        <translation>更新服务器</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="47"/>
+        <source>Allowed skins</source>
+        <translation>允许的皮肤</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="48"/>
+        <source>Installed skins</source>
+        <translation>已安装的皮肤</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="49"/>
+        <source>Default skin</source>
+        <translation>默认皮肤</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="50"/>
+        <source>Allowed languages</source>
+        <translation>允许的语言</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="51"/>
+        <source>Installed languages</source>
+        <translation>已安装的语言</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="52"/>
+        <source>System language</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="53"/>
+        <source>Default language</source>
+        <translation>默认语言</translation>
+    </message>
+    <message>
+        <location filename="../identitypage.cpp" line="54"/>
+        <source>Resource root</source>
+        <translation>资源根目录</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <location filename="../settingspage.cpp" line="35"/>
+        <source>Output folder:</source>
+        <translation>输出文件夹：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="37"/>
+        <source>Videos:</source>
+        <translation>视频：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="39"/>
+        <source>Audio:</source>
+        <translation>音频：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="41"/>
+        <source>Pictures:</source>
+        <translation>图片：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="43"/>
+        <source>Documents:</source>
+        <translation>文档：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="45"/>
+        <source>Flash:</source>
+        <translation>Flash：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="47"/>
+        <source>Temporary files:</source>
+        <translation>临时文件：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="49"/>
+        <source>Snapshots:</source>
+        <translation>快照：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="65"/>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="65"/>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="70"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="121"/>
+        <source>Snapshot format:</source>
+        <translation>快照格式：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="124"/>
+        <source>Skin:</source>
+        <translation>皮肤：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="125"/>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="126"/>
+        <source>Stored:</source>
+        <translation>已保存：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="130"/>
+        <source>Every (days, 30 = monthly):</source>
+        <translation>间隔（天，30 = 每月）：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="131"/>
+        <source>Last check:</source>
+        <translation>上次检查：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="132"/>
+        <source>Server&apos;s rules:</source>
+        <translation>服务器规则：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="135"/>
+        <source>Purchase link:</source>
+        <translation>购买链接：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="136"/>
+        <source>Installation:</source>
+        <translation>安装：</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="141"/>
+        <source>Output folders</source>
+        <translation>输出文件夹</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="142"/>
+        <source>Skin and language</source>
+        <translation>皮肤和语言</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="143"/>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="144"/>
+        <source>Purchase</source>
+        <translation>购买</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="232"/>
+        <source>Could not change %1.</source>
+        <translation>无法更改 %1。</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="257"/>
+        <source>skin %1, language %2</source>
+        <translation>皮肤 %1，语言 %2</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="268"/>
+        <source>never</source>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="269"/>
+        <source>Version %1 must be updated before use.</source>
+        <translation>版本 %1 必须更新后才能使用。</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="270"/>
+        <source>Version %1 may be used.</source>
+        <translation>版本 %1 可以使用。</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="271"/>
+        <source>minimum version %1 (itself included: %2), exempt versions %3, download %4.</source>
+        <translation>最低版本 %1（包含其本身：%2），豁免版本 %3，下载 %4。</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="279"/>
+        <source>reseller build, ID %1</source>
+        <translation>经销商版本，ID %1</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="280"/>
+        <source>direct sale</source>
+        <translation>直销</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="295"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="296"/>
+        <source>Check for updates automatically</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="297"/>
+        <source>Install the demo&apos;s reseller file as product/affiliate.xml</source>
+        <translation>将演示程序的经销商文件安装为 product/affiliate.xml</translation>
+    </message>
+    <message>
+        <location filename="../settingspage.cpp" line="298"/>
+        <source>The product files are read at start-up: the purchase link above changes at the next start of the demo.</source>
+        <translation>产品文件在启动时读取：上面的购买链接将在演示程序下次启动时改变。</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPreviewDialog</name>
+    <message>
+        <location filename="../skinpreviewdialog.cpp" line="64"/>
+        <source>Skin preview</source>
+        <translation>皮肤预览</translation>
+    </message>
+    <message>
+        <location filename="../skinpreviewdialog.cpp" line="66"/>
+        <source>This dialog is framed by the framework: its title bar, background, mask and button row follow the current skin &quot;%1&quot;. Switch the skin or the language while it is open.</source>
+        <translation>此对话框由框架加上边框：其标题栏、背景、遮罩和按钮行都跟随当前皮肤“%1”。请在它打开时切换皮肤或语言。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <location filename="../updatepage.cpp" line="38"/>
+        <source>Update server:</source>
+        <translation>更新服务器：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="39"/>
+        <source>Result:</source>
+        <translation>结果：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="40"/>
+        <source>New version:</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="41"/>
+        <source>Download link:</source>
+        <translation>下载链接：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="42"/>
+        <source>Stored update settings</source>
+        <translation>已保存的更新设置</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="48"/>
+        <source>Release notes:</source>
+        <translation>发行说明：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="64"/>
+        <source>Asking the update server...</source>
+        <translation>正在询问更新服务器...</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="72"/>
+        <source>A newer version is available.</source>
+        <translation>有可用的新版本。</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="89"/>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="89"/>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="92"/>
+        <source>Automatic checks</source>
+        <translation>自动检查</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="93"/>
+        <source>Check interval (days)</source>
+        <translation>检查间隔（天）</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="94"/>
+        <source>Last check</source>
+        <translation>上次检查</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="94"/>
+        <source>never</source>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="95"/>
+        <source>Minimum version</source>
+        <translation>最低版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="96"/>
+        <source>Minimum version must update too</source>
+        <translation>最低版本也必须更新</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="97"/>
+        <source>Excluded versions</source>
+        <translation>排除的版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="98"/>
+        <source>Download link</source>
+        <translation>下载链接</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="99"/>
+        <source>This version must update</source>
+        <translation>此版本必须更新</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="110"/>
+        <source>Check for updates now</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="115"/>
+        <source>This product does not check for updates.</source>
+        <translation>此产品不检查更新。</translation>
+    </message>
+</context>
+<context>
+    <name>ZrResourceMgr</name>
+    <message>
+        <location filename="../appearancepage.cpp" line="26"/>
+        <source>Daylight</source>
+        <translation>日光</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="27"/>
+        <source>Midnight</source>
+        <translation>午夜</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="28"/>
+        <source>Compact</source>
+        <translation>紧凑</translation>
+    </message>
+</context>
+</TS>
