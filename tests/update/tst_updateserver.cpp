@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void answerFileIsReadForEveryRequest();
     void requestsAreLogged();
     void onlyFormPostsAreAnswered();
+    void rawRequests_data();
+    void rawRequests();
     void demoAnswerAnnouncesANewerVersion();
 
 private:
@@ -206,6 +209,54 @@ void tst_UpdateServer::onlyFormPostsAreAnswered()
     form.setHeader(QNetworkRequest::ContentTypeHeader,
                    QByteArrayLiteral("application/x-www-form-urlencoded"));
     QCOMPARE(statusOf(m_nam.post(form, QByteArrayLiteral("product_id=x"))), 400);
+}
+
+void tst_UpdateServer::rawRequests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QString>("logged");
+
+    auto post = [](const QByteArray &body, const QByteArray &length = QByteArray()) {
+        return "POST /update HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+               "Content-Length: "
+            + (length.isEmpty() ? QByteArray::number(body.size()) : length) + "\r\n\r\n" + body;
+    };
+    QTest::newRow("a request arriving in pieces is answered")
+        << post("product_id=a&product_version=0.1.0") << 5 << QByteArray("HTTP/1.1 200 OK")
+        << QStringLiteral("product_id=a&product_version=0.1.0 -> 200");
+    QTest::newRow("an oversized body is refused unread")
+        << post("product_id=", "10000000") << 1 << QByteArray("HTTP/1.1 413")
+        << QStringLiteral("request too large");
+    QTest::newRow("control bytes reach the log escaped")
+        << post("product_id=\x1b[2J&product_version=1.0.0") << 1 << QByteArray("HTTP/1.1 200 OK")
+        << QStringLiteral("product_id=\\x1b[2J&product_version=1.0.0");
+}
+
+void tst_UpdateServer::rawRequests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, pieces);
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QString, logged);
+
+    writeAnswer(QStringLiteral("1"), QStringLiteral("2.0"));
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, QUrl(m_url).port());
+    QVERIFY(socket.waitForConnected(10000));
+    const qsizetype step = request.size() / pieces + 1;
+    for (qsizetype at = 0; at < request.size(); at += step) {
+        socket.write(request.mid(at, step));
+        QVERIFY(socket.waitForBytesWritten(10000));
+        QTest::qWait(50);
+    }
+    QByteArray answer;
+    QTRY_VERIFY((answer += socket.readAll()).contains("\r\n\r\n"));
+    QVERIFY2(answer.startsWith(statusLine), answer.constData());
+    QString log;
+    QTRY_VERIFY((log += QString::fromUtf8(m_server.readAllStandardError())).contains(logged));
+    QVERIFY(!log.contains(QLatin1Char('\x1b')));
 }
 
 void tst_UpdateServer::demoAnswerAnnouncesANewerVersion()

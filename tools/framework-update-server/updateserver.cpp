@@ -26,6 +26,20 @@ void log(const QString &line)
     std::fflush(stderr);
 }
 
+// What a client sent, fit for a terminal: control and non-ASCII bytes as \xNN.
+QString printable(const QByteArray &bytes)
+{
+    QString text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f)
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
@@ -221,12 +235,11 @@ void UpdateServer::onReadyRead(QTcpSocket *socket)
     const QByteArray contentType = request.header("content-type");
     const QByteArray &body = request.body;
     Response response = respond(method, contentType, body);
-    response.summary =
-        QStringLiteral("%1 %2 %3 [%4] %5 -> %6 %7")
-            .arg(socket->peerAddress().toString(), QString::fromLatin1(method), QString::fromLatin1(target),
-                 QString::fromLatin1(contentType), QString::fromLatin1(body))
-            .arg(response.status)
-            .arg(response.summary);
+    response.summary = QStringLiteral("%1 %2 %3 [%4] %5 -> %6 %7")
+                           .arg(socket->peerAddress().toString(), printable(method), printable(target),
+                                printable(contentType), printable(body))
+                           .arg(response.status)
+                           .arg(response.summary);
     send(socket, response);
 }
 
