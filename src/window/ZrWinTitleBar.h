@@ -38,7 +38,8 @@ class FRAMEWORK_EXPORT ZrWinTitleBar : public QFrame
     Q_PROPERTY(bool showIcon READ showIcon WRITE setShowIcon)
 
 public:
-    enum TitleAlign {
+    // A fixed underlying type: style sheets and callers may write values outside the list.
+    enum TitleAlign : int {
         TitleAlign_Undef = 0,
         TitleAlign_Left = 1,
         TitleAlign_Center = 2,
@@ -46,7 +47,7 @@ public:
     };
     Q_ENUM(TitleAlign)
 
-    enum SysBtnAlign {
+    enum SysBtnAlign : int {
         SysBtnAlign_Undef = 0,
         SysBtnAlign_Top = 1,
         SysBtnAlign_Middle = 2,

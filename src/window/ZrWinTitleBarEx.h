@@ -27,7 +27,8 @@ class FRAMEWORK_EXPORT ZrWinTitleBarEx : public QFrame
     Q_PROPERTY(QSize largeIconSize READ largeIconSize WRITE setLargeIconSize)
 
 public:
-    enum LogoShowMode {
+    // A fixed underlying type: callers may write values outside the list.
+    enum LogoShowMode : int {
         LogoMode_StandardIcon = 0,
         LogoMode_LargeIcon = 1,
         LogoMode_UserDefined = 2,
