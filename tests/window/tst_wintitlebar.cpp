@@ -119,18 +119,21 @@ void doubleClick(QWidget *widget, const QPoint &pos)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
 }
 
-// Runs `inspect` on the popup menu as soon as one is open, then closes it.
-void whenMenuOpens(std::function<void(QMenu *)> inspect)
+// Runs `inspect` on the next popup menu that opens, then closes it. Popups that
+// open after it are closed unseen, so that a menu run twice by mistake fails the
+// test instead of hanging it; the watch ends with `owner`.
+void whenMenuOpens(QObject *owner, std::function<void(QMenu *)> inspect)
 {
-    auto *timer = new QTimer;
+    auto *timer = new QTimer(owner);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
+    QObject::connect(timer, &QTimer::timeout, timer, [inspect]() mutable {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        timer->stop();
-        timer->deleteLater();
-        inspect(menu);
+        if (inspect) {
+            inspect(menu);
+            inspect = nullptr;
+        }
         if (menu->isVisible())
             menu->close();
     });
@@ -583,7 +586,7 @@ private Q_SLOTS:
 
         QStringList entries;
         QPoint shownAt;
-        whenMenuOpens([&](QMenu *menu) {
+        whenMenuOpens(&framed.window, [&](QMenu *menu) {
             shownAt = menu->pos();
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator())
@@ -602,7 +605,7 @@ private Q_SLOTS:
         Framed framed(Frameless | SysMenu | Min | Max | Close);
         QVERIFY(framed.bar->attachWindow(&framed.window));
         QVERIFY(framed.show());
-        whenMenuOpens([](QMenu *menu) {
+        whenMenuOpens(&framed.window, [](QMenu *menu) {
             for (QAction *action : menu->actions()) {
                 if (action->text() == QLatin1String("Maximize"))
                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -646,7 +649,7 @@ private Q_SLOTS:
         bool checkedWhileOpen = false;
         QPoint shownAt;
         QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&] { ++opened; });
-        whenMenuOpens([&](QMenu *popup) {
+        whenMenuOpens(&framed.window, [&](QMenu *popup) {
             checkedWhileOpen = button->isChecked();
             shownAt = popup->pos();
         });
@@ -660,7 +663,7 @@ private Q_SLOTS:
         QMenu empty;
         framed.bar->setMenuButtonMenu(&empty);
         QVERIFY(button->isHidden());
-        whenMenuOpens([](QMenu *) {});
+        whenMenuOpens(&framed.window, [](QMenu *) {});
         framed.bar->onSysMenuShow();
         QCOMPARE(opened, 2);
         framed.bar->setMenuButtonMenu(nullptr);
@@ -705,7 +708,7 @@ private Q_SLOTS:
         QTRY_COMPARE(framed.button("btnClose")->toolTip(), QStringLiteral("~Close"));
         QCOMPARE(framed.button("btnMinimize")->toolTip(), QStringLiteral("~Minimize"));
         QStringList entries;
-        whenMenuOpens([&](QMenu *menu) {
+        whenMenuOpens(&framed.window, [&](QMenu *menu) {
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator())
                     entries << action->text();
