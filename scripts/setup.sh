@@ -41,6 +41,8 @@ demo)
     cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release \
         -DFRAMEWORK_BUILD_TESTS=OFF -DFRAMEWORK_BUILD_BENCH=OFF
     cmake --build "$here/build" -j"$jobs"
+    # The demo's product asks this development update server on 127.0.0.1:8765.
+    bash "$here/scripts/run-demo-server.sh" --background "$here/build"
     exec "$here/build/examples/demo/framework-demo" "${@:2}"
     ;;
 test)
