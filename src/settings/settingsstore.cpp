@@ -70,7 +70,13 @@ void write(const QList<std::pair<QString, QVariant>> &values)
 {
     QSettings settings;
     const QString storeFile = settings.fileName();
-    QDir().mkpath(QFileInfo(storeFile).absolutePath()); // the lock file lives beside the store
+    // The lock file lives beside the store. A store that is no file (the registry on
+    // Windows) has no folder to create and needs neither lock nor time stamps.
+    if (!QDir().mkpath(QFileInfo(storeFile).absolutePath())) {
+        for (const auto &[key, value] : values)
+            settings.setValue(key, value);
+        return;
+    }
 
     // Serialises the writers of this library across processes, so that the time
     // read below is the time of the version this write replaces.
