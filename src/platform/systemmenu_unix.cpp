@@ -114,8 +114,8 @@ SystemCommand runUnixSystemMenu(QWidget *window, const QPoint &globalPos, const 
 {
     if (!window)
         return SystemCommand::None;
-    if (window->isMinimized())
-        window->showNormal();
+    // SetForegroundWindow: to the front, without changing a minimised state the
+    // menu is about to offer to restore.
     window->raise();
     window->activateWindow();
 
