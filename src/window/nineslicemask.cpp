@@ -116,9 +116,23 @@ QRect NineSliceMask::targetRect(Slice slice, const QSize &size, const Margins &m
     return QRect();
 }
 
+// A mask of corners only (margins that add up to the image's size) leaves the
+// edges and the centre nothing to stretch. The toolkit would read such an empty
+// source as "to the image's end" and stretch a whole corner along the window;
+// the last pixel line before the gap is stretched instead, which continues the
+// corners' straight inner sides.
 QRect NineSliceMask::sourceRect(Slice slice) const
 {
-    return targetRect(slice, m_image.size(), effectiveMargins());
+    QRect source = targetRect(slice, m_image.size(), effectiveMargins());
+    if (slice < Top || m_image.isNull())
+        return source;
+    const int w = m_image.width();
+    const int h = m_image.height();
+    if (source.width() <= 0)
+        source = QRect(std::clamp(source.x() - 1, 0, w - 1), source.y(), 1, source.height());
+    if (source.height() <= 0)
+        source = QRect(source.x(), std::clamp(source.y() - 1, 0, h - 1), source.width(), 1);
+    return source;
 }
 
 bool NineSliceMask::render(QPixmap &target, const QSize &size) const

@@ -93,6 +93,7 @@ class tst_WindowMask : public QObject
 private Q_SLOTS:
     void regionEqualsThePixmapRendering_data();
     void regionEqualsThePixmapRendering();
+    void cornersOnlyMaskFillsTheEdgesAndCentre();
     void roundedCornersCutTheWindow();
     void frameLoadsTheImageAndCachesPerSize();
     void frameWithAnUnloadableImageCutsNothing();
@@ -115,6 +116,7 @@ void tst_WindowMask::regionEqualsThePixmapRendering_data()
     QTest::newRow("notched edges (painted slice by slice)") << raggedMask(28) << Margins{6, 6, 6, 6};
     QTest::newRow("centre with a hole (painted)") << holedMask(24) << Margins{6, 6, 6, 6};
     QTest::newRow("margins that leave no centre") << roundedMask(16, 6) << Margins{8, 8, 8, 8};
+    QTest::newRow("margins wider than the image") << roundedMask(16, 6) << Margins{10, 9, 10, 9};
 }
 
 void tst_WindowMask::regionEqualsThePixmapRendering()
@@ -135,6 +137,22 @@ void tst_WindowMask::regionEqualsThePixmapRendering()
             QFAIL("the region differs from the rendering");
         }
     }
+}
+
+void tst_WindowMask::cornersOnlyMaskFillsTheEdgesAndCentre()
+{
+    // Margins of half the image: nothing between the corners to stretch.
+    NineSliceMask mask;
+    mask.setImage(QPixmap::fromImage(roundedMask(20, 8)));
+    mask.setMargins({10, 10, 10, 10});
+    const QRegion region = mask.region(QSize(360, 200));
+    QVERIFY(region.contains(QPoint(180, 0)));
+    QVERIFY(region.contains(QPoint(180, 100)));
+    QVERIFY(region.contains(QPoint(0, 100)));
+    QVERIFY(region.contains(QPoint(359, 189)));
+    QVERIFY(!region.contains(QPoint(0, 0)));
+    QVERIFY(!region.contains(QPoint(359, 199)));
+    QVERIFY((region ^ renderedOutline(mask, QSize(360, 200))).isEmpty());
 }
 
 void tst_WindowMask::roundedCornersCutTheWindow()
