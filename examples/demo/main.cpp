@@ -3,6 +3,8 @@
 //   framework-demo            shows the product's identity and every feature in a window
 //   framework-demo --print    prints the product's identity (also used when there is no display)
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
+//   --skin NAME               start with the installed skin NAME instead of the stored one
+//   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
 
 #include "demowindow.h"
 #include "identitypage.h"
@@ -19,14 +21,31 @@
 
 namespace {
 
-bool wantsPrint(int argc, char **argv)
+bool hasOption(int argc, char **argv, const char *name)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--print") == 0)
+        if (std::strcmp(argv[i], name) == 0)
             return true;
     }
+    return false;
+}
+
+bool wantsPrint(int argc, char **argv)
+{
+    if (hasOption(argc, argv, "--print"))
+        return true;
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// The value after `name` on the command line, or empty.
+QString optionValue(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QString();
 }
 
 int printFacts()
@@ -51,13 +70,20 @@ int main(int argc, char **argv)
         ZrSettings::instance()->currentSkin(ZrProductInfo::instance()->defaultSkin()));
     ZrResourceMgr::instance()->setCurrentLanguage(
         ZrSettings::instance()->currentLanguage(ZrProductInfo::instance()->defaultLanguage()));
+    if (const QString skin = optionValue(argc, argv, "--skin"); !skin.isEmpty())
+        ZrResourceMgr::instance()->setCurrentSkin(skin);
 
     int result = 0;
     if (print) {
         result = printFacts();
     } else {
         DemoWindow window;
+        const bool showDialog = hasOption(argc, argv, "--show-dialog");
+        if (showDialog)
+            window.move(24, 24); // room for the dialog at the right
         window.show();
+        if (showDialog)
+            window.openSampleDialog(false);
         Framework::startService(false);
         result = app.exec();
     }
