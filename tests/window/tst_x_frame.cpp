@@ -224,6 +224,10 @@ void tst_XFrame::draggingTheWindowHandsTheMoveToTheWindowManager()
     QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     QTRY_COMPARE(window.probe->presses, 2);
     QTRY_COMPARE(window.probe->releases, 2);
+
+    // Hover feedback survives the move: the edge shows its cursor again.
+    QVERIFY(pointerTo(window.mapToGlobal(QPoint(window.width() - 1, window.height() / 2))));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeHorCursor);
 }
 
 void tst_XFrame::draggingAnEdgeHandsTheResizeToTheWindowManager()
