@@ -27,7 +27,7 @@ class ZrWidgetFramePrivate;
  *
  * Skins configure it on the type selector "ZrWidgetFrame":
  * @code
- * ZrWidgetFrame { qproperty-maskImage: url(:/mask.png); qproperty-maskMargin: "6,6,6,6";
+ * ZrWidgetFrame { qproperty-maskImage: ":/images/mask.png"; qproperty-maskMargin: "6,6,6,6";
  *                 qproperty-frameResizeMargin: "3,3,3,3"; }
  * @endcode
  * Margins are written "top,right,bottom,left"; a text without exactly four parts
