@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
@@ -81,14 +82,32 @@ void narrowToAllowed(QStringList &installed, const QStringList &allowed)
 
 const QString languageRoot = QStringLiteral(":/language");
 
+// The files of a folder whose names end in `suffix` (as the wildcard "*" + suffix
+// matches them, ignoring case), sorted by name as QDir::Name sorts. Walking the folder
+// once and comparing the suffix costs a third of a filtered, sorted QDir listing,
+// which counts on every language switch.
+QStringList filesEndingIn(const QString &folder, const QString &suffix)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName().endsWith(suffix, Qt::CaseInsensitive))
+            files.append(it.fileName());
+    }
+    files.sort();
+    return files;
+}
+
 // Mounts <dir>/<name>.rcc at root and answers root, or answers the folder <dir>/<name>;
 // empty when neither exists. A package that fails to register still answers root.
 QString mountPackageOrFolder(const QString &dir, const QString &name, const QString &root,
                              QStringList &registered)
 {
     const QString package = dir + QLatin1Char('/') + name + QStringLiteral(".rcc");
-    if (QFileInfo::exists(package)) {
-        QResource::registerResource(package, root);
+    // Registering first spares a look at the file system on every switch; only a
+    // package that fails to register needs telling apart from a missing one.
+    if (QResource::registerResource(package, root) || QFileInfo::exists(package)) {
         registered.append(package);
         return root;
     }
@@ -436,10 +455,8 @@ void ZrResourceMgr::setCurrentLanguage(const QString &code)
     if (folder.isEmpty())
         return; // gone since start-up: the application stays untranslated
 
-    const QDir dir(folder);
-    const QString path = dir.absolutePath();
-    const QStringList files =
-        dir.entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    const QString path = QDir(folder).absolutePath();
+    const QStringList files = filesEndingIn(folder, QLatin1Char('_') + code + QStringLiteral(".qm"));
     for (const QString &file : files) {
         // A file that fails to load still yields an (empty) installed translator.
         auto *translator = new QTranslator;

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void reapplyingTheCurrentSkinRunsAgain();
     void skinThatIsNotInstalledChangesNothing();
     void vanishedSkinKeepsTheOldSheet();
+    void brokenPackageContributesNothing();
     void propertyWritesSwitchTheSkin();
     void skinImagesComeFromTheCurrentSkin();
     void platformAndVersionPickTheSheets_data();
@@ -222,6 +223,23 @@ void tst_Skins::vanishedSkinKeepsTheOldSheet()
     QCOMPARE(qApp->styleSheet(), meadowSheet());
     // The switch got as far as leaving the old skin: its packages are gone.
     QCOMPARE(resources->currentSkin(), QStringLiteral("Ghost"));
+    QVERIFY(!QFile::exists(QStringLiteral(":/skin/Meadow/pebble/skin.css")));
+}
+
+void tst_Skins::brokenPackageContributesNothing()
+{
+    QFile broken(skinDir() + QStringLiteral("/Broken.rcc"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a resource package");
+    broken.close();
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    resources->setCurrentSkin(QStringLiteral("Meadow"));
+
+    QSignalSpy spy(resources, &ZrResourceMgr::skinChanged);
+    resources->setCurrentSkin(QStringLiteral("Broken"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(resources->currentSkin(), QStringLiteral("Broken"));
+    QCOMPARE(qApp->styleSheet(), QString());
     QVERIFY(!QFile::exists(QStringLiteral(":/skin/Meadow/pebble/skin.css")));
 }
 
