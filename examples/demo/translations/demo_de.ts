@@ -62,24 +62,64 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="21"/>
+        <location filename="../demowindow.cpp" line="33"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="22"/>
+        <location filename="../demowindow.cpp" line="34"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="23"/>
+        <location filename="../demowindow.cpp" line="35"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="24"/>
+        <location filename="../demowindow.cpp" line="36"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="37"/>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="41"/>
+        <source>Framed dialog...</source>
+        <translation>Gerahmter Dialog...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="43"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="52"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="53"/>
+        <source>Framed &amp;dialog...</source>
+        <translation>Gerahmter &amp;Dialog...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="55"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="56"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="57"/>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
     </message>
 </context>
 <context>
@@ -213,6 +253,34 @@
         <location filename="../identitypage.cpp" line="54"/>
         <source>Resource root</source>
         <translation>Ressourcenwurzel</translation>
+    </message>
+</context>
+<context>
+    <name>SampleDialog</name>
+    <message>
+        <location filename="../sampledialog.cpp" line="17"/>
+        <source>Framed dialog</source>
+        <translation>Gerahmter Dialog</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="22"/>
+        <source>This dialog derives from ZrDialogBase. Drag it by any free area, resize it at its edges; its outline comes from the skin&apos;s mask image.</source>
+        <translation>Dieser Dialog ist von ZrDialogBase abgeleitet. Ziehen Sie ihn an einer freien Stelle, ändern Sie seine Größe an den Rändern; sein Umriss stammt aus dem Maskenbild des Skins.</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="28"/>
+        <source>Output name:</source>
+        <translation>Ausgabename:</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="28"/>
+        <source>holiday-video</source>
+        <translation>urlaubsvideo</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="29"/>
+        <source>Open the folder when done</source>
+        <translation>Ordner nach Abschluss öffnen</translation>
     </message>
 </context>
 <context>
@@ -517,6 +585,24 @@
         <location filename="../updatepage.cpp" line="115"/>
         <source>This product does not check for updates.</source>
         <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPage</name>
+    <message>
+        <location filename="../windowspage.cpp" line="15"/>
+        <source>This window derives from ZrWidgetBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
+        <translation>Dieses Fenster ist von ZrWidgetBase mit der erweiterten Titelleiste abgeleitet: Die Menüleiste liegt unter der Beschriftung, die Menüschaltfläche öffnet ein eigenes Menü, und der Skin entscheidet zwischen dem Symbol der Titelleiste und einem großen Produktsymbol. Ziehen Sie das Fenster an einer freien Stelle und ändern Sie seine Größe an den Rändern: Wo ein Fenstermanager läuft, übernimmt er das Verschieben und die Größenänderung.</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="24"/>
+        <source>Open a framed dialog</source>
+        <translation>Gerahmten Dialog öffnen</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="28"/>
+        <source>Disable the title bar&apos;s close button</source>
+        <translation>Schließen-Schaltfläche der Titelleiste deaktivieren</translation>
     </message>
 </context>
 <context>

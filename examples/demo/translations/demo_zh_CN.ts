@@ -62,24 +62,64 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="21"/>
+        <location filename="../demowindow.cpp" line="33"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="22"/>
+        <location filename="../demowindow.cpp" line="34"/>
         <source>Updates</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="23"/>
+        <location filename="../demowindow.cpp" line="35"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="24"/>
+        <location filename="../demowindow.cpp" line="36"/>
         <source>Appearance</source>
         <translation>外观</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="37"/>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="41"/>
+        <source>Framed dialog...</source>
+        <translation>带框架的对话框...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="43"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="52"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="53"/>
+        <source>Framed &amp;dialog...</source>
+        <translation>带框架的对话框(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="55"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="56"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="57"/>
+        <source>About &amp;Qt</source>
+        <translation>关于 &amp;Qt</translation>
     </message>
 </context>
 <context>
@@ -213,6 +253,34 @@
         <location filename="../identitypage.cpp" line="54"/>
         <source>Resource root</source>
         <translation>资源根目录</translation>
+    </message>
+</context>
+<context>
+    <name>SampleDialog</name>
+    <message>
+        <location filename="../sampledialog.cpp" line="17"/>
+        <source>Framed dialog</source>
+        <translation>带框架的对话框</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="22"/>
+        <source>This dialog derives from ZrDialogBase. Drag it by any free area, resize it at its edges; its outline comes from the skin&apos;s mask image.</source>
+        <translation>此对话框派生自 ZrDialogBase。可在任意空白处拖动它，在边缘调整其大小；它的轮廓来自皮肤的遮罩图片。</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="28"/>
+        <source>Output name:</source>
+        <translation>输出名称：</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="28"/>
+        <source>holiday-video</source>
+        <translation>假日视频</translation>
+    </message>
+    <message>
+        <location filename="../sampledialog.cpp" line="29"/>
+        <source>Open the folder when done</source>
+        <translation>完成后打开文件夹</translation>
     </message>
 </context>
 <context>
@@ -517,6 +585,24 @@
         <location filename="../updatepage.cpp" line="115"/>
         <source>This product does not check for updates.</source>
         <translation>此产品不检查更新。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPage</name>
+    <message>
+        <location filename="../windowspage.cpp" line="15"/>
+        <source>This window derives from ZrWidgetBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
+        <translation>此窗口派生自带扩展标题栏的 ZrWidgetBase：菜单栏位于标题下方，菜单按钮打开它自己的菜单，并由皮肤决定显示标题图标还是大尺寸产品图标。可在任意空白处拖动窗口，在边缘调整其大小：如果运行着窗口管理器，移动和调整大小将由它接管。</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="24"/>
+        <source>Open a framed dialog</source>
+        <translation>打开带框架的对话框</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="28"/>
+        <source>Disable the title bar&apos;s close button</source>
+        <translation>禁用标题栏的关闭按钮</translation>
     </message>
 </context>
 <context>
