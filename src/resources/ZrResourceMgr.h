@@ -77,8 +77,11 @@ public:
 
     /// Drops the installed languages the product does not allow (when it filters at all).
     void filterUnallowedLanguages();
-    /// Replaces the installed translators by those of an installed language and emits
-    /// languageChanged(); a code that is not installed changes nothing.
+    /// Replaces the installed translators by those of an installed language (one for
+    /// every "*_<code>.qm" of its package, in name order) and emits languageChanged();
+    /// a code that is not installed changes nothing. Translators and packages stay
+    /// with the application when the manager is released; the next manager takes
+    /// them over.
     void setCurrentLanguage(const QString &code);
     /// The language's name in that language ("Deutsch", "简体中文"), else the toolkit's
     /// English name of it.
@@ -86,7 +89,8 @@ public:
     /// `text` translated in the context "Framework_LanguageName_String".
     static QString translateLanguage(const char *text);
     /// The translated English name of an ISO 639-1 or 639-2 code ("de", "deu"), or the
-    /// code itself when the table does not know it (comparison is case-sensitive).
+    /// code itself when the table does not know it (comparison is case-sensitive); an
+    /// empty string for a null code.
     static QString longLanguage(const char *code);
 
     static QString applicationIconPath();
@@ -125,7 +129,10 @@ protected:
 
     /// Appends the style sheet composed from `folder` (and everything below it) to `sheet`.
     void makeUpCSS(const QString &folder, QString &sheet);
-    /// `sheet` with every number between "{{" and "}}" multiplied by `scale`, truncated.
+    /// `sheet` with every number between "{{" and "}}" multiplied by `scale`, truncated
+    /// toward zero (text that is not a number counts as 0). Malformed text is kept: a
+    /// "}}" with no "{{" before it stays as it is, and so does everything from a "{{"
+    /// that no "}}" follows.
     QString fitUserScreen(QString sheet, double scale);
 
 private:
