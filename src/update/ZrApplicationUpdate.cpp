@@ -76,7 +76,7 @@ bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
 
     QNetworkReply *reply = m_pNAM->post(request, body);
     m_pReply = reply;
-    writeDiagnosticCopy(QStringLiteral("update_req"), QString::fromLatin1(body));
+    writeDiagnosticCopy(QStringLiteral("update_req"), body);
 
     // A server that keeps sending would otherwise never let the reply finish.
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
@@ -187,7 +187,7 @@ void ZrApplicationUpdate::onReplyFinished()
         reason = networkErrorText(int(reply->error()));
     } else {
         const QByteArray body = reply->read(Update::maximumReplySize + 1);
-        writeDiagnosticCopy(QStringLiteral("update"), QString::fromUtf8(body));
+        writeDiagnosticCopy(QStringLiteral("update"), body);
         const Update::Answer answer =
             body.size() > Update::maximumReplySize ? Update::Answer() : Update::parseAnswer(body);
         if (!answer.wellFormed) {

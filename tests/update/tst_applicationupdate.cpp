@@ -125,6 +125,7 @@ private Q_SLOTS:
     void timerPeriodComesFromTheProduct();
     void timedCheckRunsOnlyWhenStartedAndDue_data();
     void timedCheckRunsOnlyWhenStartedAndDue();
+    void diagnosticCopiesHoldRequestAndReply_data();
     void diagnosticCopiesHoldRequestAndReply();
 
 private:
@@ -511,15 +512,28 @@ void tst_ApplicationUpdate::timedCheckRunsOnlyWhenStartedAndDue()
     QCOMPARE(m_server->requests.size(), sent ? 1 : 0);
 }
 
+void tst_ApplicationUpdate::diagnosticCopiesHoldRequestAndReply_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+
+    QTest::newRow("UTF-8 answer") << positiveAnswer;
+    // The copy is the bytes as they came, whatever the answer's encoding.
+    QTest::newRow("answer in a declared 8-bit encoding")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                      "<update available=\"1\"><history>caf\xE9</history></update>");
+    QTest::newRow("answer with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + positiveAnswer;
+}
+
 void tst_ApplicationUpdate::diagnosticCopiesHoldRequestAndReply()
 {
+    QFETCH(QByteArray, answer);
     const QString root = m_diagnostics.path() + QStringLiteral("/on");
     QVERIFY(QDir().mkpath(root));
     m_platform->diagnostics = root;
     auto restore =
         qScopeGuard([this] { m_platform->diagnostics = m_diagnostics.path() + QStringLiteral("/off"); });
 
-    m_server->response = TestHttpServer::ok(positiveAnswer);
+    m_server->response = TestHttpServer::ok(answer);
     QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
     QString reason;
     QVERIFY(m_updater->checkApplicationUpdate(reason));
@@ -532,7 +546,7 @@ void tst_ApplicationUpdate::diagnosticCopiesHoldRequestAndReply()
     QCOMPARE(request.readAll(), expectedBody);
     QFile reply(folder + QStringLiteral("/update"));
     QVERIFY(reply.open(QIODevice::ReadOnly));
-    QCOMPARE(reply.readAll(), positiveAnswer);
+    QCOMPARE(reply.readAll(), answer);
 }
 
 QTEST_GUILESS_MAIN(tst_ApplicationUpdate)
