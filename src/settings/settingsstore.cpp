@@ -44,6 +44,19 @@ void keepModificationTimeRising(const QString &storeFile, const QDateTime &previ
         file.setFileTime(previous.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
+// On Windows the native store is the registry. Its "file name" is a registry path
+// ("\HKEY_CURRENT_USER\Software\..."), which taken as a file path would name
+// folders at the root of the current drive, and creating those succeeds there.
+bool isFileStore(const QSettings &settings)
+{
+#ifdef Q_OS_WIN
+    return settings.format() != QSettings::NativeFormat;
+#else
+    Q_UNUSED(settings)
+    return true;
+#endif
+}
+
 } // namespace
 
 QVariant read(const QString &key)
@@ -72,7 +85,7 @@ void write(const QList<std::pair<QString, QVariant>> &values)
     const QString storeFile = settings.fileName();
     // The lock file lives beside the store. A store that is no file (the registry on
     // Windows) has no folder to create and needs neither lock nor time stamps.
-    if (!QDir().mkpath(QFileInfo(storeFile).absolutePath())) {
+    if (!isFileStore(settings) || !QDir().mkpath(QFileInfo(storeFile).absolutePath())) {
         for (const auto &[key, value] : values)
             settings.setValue(key, value);
         return;
