@@ -308,6 +308,11 @@ void ZrWidgetFrame::detectAndSetMouseDragmode()
 
 bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    // A maximised window ignores the mouse, so nothing would take back a resize
+    // cursor shown at an edge (a maximise button at the top edge shows one) or
+    // finish a drag in progress.
+    if (watched == d->window && event->type() == QEvent::WindowStateChange && d->window->isMaximized())
+        d->endDrag();
     if (watched == d->window && !d->window->isMaximized()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

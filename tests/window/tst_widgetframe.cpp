@@ -89,6 +89,8 @@ private Q_SLOTS:
     void hoverShowsTheZoneCursor();
     void cursorPollFollowsThePointer();
     void maximizedWindowIgnoresTheMouse();
+    void maximizingTakesBackTheResizeCursor_data();
+    void maximizingTakesBackTheResizeCursor();
 };
 
 void tst_WidgetFrame::hitTestFindsTheZones_data()
@@ -494,6 +496,35 @@ void tst_WidgetFrame::maximizedWindowIgnoresTheMouse()
     w.drag(QPoint(150, 100), QPoint(250, 200));
     QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
     QCOMPARE(w.window.geometry(), maximized);
+}
+
+void tst_WidgetFrame::maximizingTakesBackTheResizeCursor_data()
+{
+    QTest::addColumn<bool>("dragging");
+    QTest::newRow("hovering an edge") << false;
+    QTest::newRow("in the middle of a resize") << true;
+}
+
+void tst_WidgetFrame::maximizingTakesBackTheResizeCursor()
+{
+    QFETCH(bool, dragging);
+    FramedWindow w;
+    QVERIFY(w.ok);
+    QTest::mouseMove(&w.window, QPoint(150, 100));
+    QTest::mouseMove(&w.window, QPoint(299, 100));
+    if (dragging)
+        QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(299, 100));
+    QCOMPARE(w.window.cursor().shape(), Qt::SizeHorCursor);
+    // As the maximise button or the keyboard does it, with the pointer left at the edge.
+    w.window.showMaximized();
+    QTRY_VERIFY(w.window.isMaximized());
+    QCOMPARE(w.window.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    if (dragging)
+        QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(299, 100));
+    // The poll leaves a maximised window alone; the cursor stays the default.
+    w.frame->detectAndSetMouseDragmode();
+    QCOMPARE(w.window.cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(tst_WidgetFrame)
