@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -96,7 +97,8 @@ public:
     QToolButton *btnMaximize = nullptr;
     QToolButton *btnClose = nullptr;
 
-    QMenu *menu = nullptr;
+    // Not ours: the application may delete it while the button stays.
+    QPointer<QMenu> menu;
     QWidget *window = nullptr;
     ZrWinTitleBar::TitleAlign titleAlign = ZrWinTitleBar::TitleAlign_Undef;
     ZrWinTitleBar::SysBtnAlign sysBtnAlign = ZrWinTitleBar::SysBtnAlign_Undef;
@@ -414,8 +416,11 @@ void ZrWinTitleBar::onAppIconClicked()
 
 void ZrWinTitleBar::onSysMenuShow()
 {
-    if (!d->menu)
+    if (!d->menu) {
+        // The click toggled the checkable button; no menu will hide and uncheck it.
+        d->btnMenu->setChecked(false);
         return;
+    }
     d->btnMenu->setChecked(true);
     // Just below the button, wherever the bar sits in its window.
     d->menu->exec(d->btnMenu->mapToGlobal(QPoint(0, d->btnMenu->height())));

@@ -670,6 +670,25 @@ private Q_SLOTS:
         QVERIFY(button->isHidden());
     }
 
+    void menuButtonOutlivesItsMenu()
+    {
+        Framed framed(Frameless | Min | Max | Close);
+        QVERIFY(framed.bar->attachWindow(&framed.window));
+        auto *menu = new QMenu;
+        menu->addAction(QStringLiteral("Settings"));
+        framed.bar->setMenuButtonMenu(menu);
+        QToolButton *button = framed.button("btnMenu");
+        QVERIFY(framed.show());
+        delete menu;
+
+        bool opened = false;
+        whenMenuOpens(&framed.window, [&](QMenu *) { opened = true; });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(!opened);
+        QVERIFY(!button->isChecked());
+    }
+
     void titleAndIconFollowTheWindow()
     {
         Framed framed(Frameless | Close);
