@@ -78,9 +78,9 @@ struct FrameDragStart
 };
 
 /// The geometry a resize mode gives the window with the cursor at `pos`. The left
-/// and top edges stop at the minimum and maximum sizes with the opposite edge
-/// fixed (the top-left corner only at the minimum); the right and bottom edges are
-/// limited by the window's own clamping of its geometry.
+/// and top edges, the top-left corner included, stop at the minimum and maximum
+/// sizes with the opposite edge fixed; the right and bottom edges stay within the
+/// same limits, as the window's own clamping of its geometry would keep them.
 FRAMEWORK_TEST_EXPORT QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos,
                                               const QSize &minimumSize, const QSize &maximumSize);
 
