@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QUrl>
 #include <QVariant>
+#include <QXmlStreamReader>
 
 namespace ZrPrivate::Update {
 
@@ -24,6 +25,28 @@ qint64 positiveSeconds(const QString &text)
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok, 10);
     return ok && value > 0 ? value : 0;
+}
+
+// Far deeper than any answer nests, release notes written as elements included. The
+// document reader's time grows with the square of the depth and it frees a document
+// recursively: an answer nested a hundred thousand levels deep would stall the
+// application for a minute and then overflow the stack.
+constexpr int maximumAnswerDepth = 256;
+
+// Whether no element of the document lies deeper than limit. Scanning stops at the
+// first element too deep; a document broken before that is left to the real parse.
+bool nestsAtMost(const QByteArray &body, int limit)
+{
+    QXmlStreamReader reader(body);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > limit)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,7 +90,7 @@ Answer parseAnswer(const QByteArray &body)
     Answer answer;
     QDomDocument document;
     // From the bytes, so that the document's own encoding declaration is honoured.
-    if (!document.setContent(body, false))
+    if (!nestsAtMost(body, maximumAnswerDepth) || !document.setContent(body, false))
         return answer;
     answer.wellFormed = true;
 

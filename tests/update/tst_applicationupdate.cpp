@@ -287,6 +287,12 @@ void tst_ApplicationUpdate::brokenServersEndInTheDocumentedResult_data()
     QTest::newRow("body in another declared encoding")
         << B::Respond << TestHttpServer::ok(latin1) << none << true << QString()
         << QStringLiteral("Gr\u00f6\u00dfe");
+    // Stalls the reader for a minute and then overflows the stack when it is let through.
+    QTest::newRow("answer nested a hundred thousand levels deep")
+        << B::Respond
+        << TestHttpServer::ok("<update available='1'>" + QByteArray("<a>").repeated(100000)
+                              + QByteArray("</a>").repeated(100000) + "</update>")
+        << none << false << responseErrorText() << none;
     QByteArray utf16;
     const QString text = QStringLiteral(
         "<?xml version='1.0' encoding='UTF-16'?><update available='1'><history>\u6d41</history></update>");

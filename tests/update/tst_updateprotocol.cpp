@@ -4,6 +4,20 @@
 
 using namespace ZrPrivate::Update;
 
+namespace {
+
+// head, then depth nested elements (closed again unless told), then tail.
+QByteArray nested(const char *head, int depth, const char *tail, bool closed = true)
+{
+    QByteArray body(head);
+    body += QByteArray("<p>").repeated(depth);
+    if (closed)
+        body += QByteArray("</p>").repeated(depth);
+    return body + tail;
+}
+
+} // namespace
+
 // The wire format and timing rules on their own; the checker's use of them over a
 // real connection is tested in tst_applicationupdate.
 class tst_UpdateProtocol : public QObject
@@ -153,6 +167,15 @@ void tst_UpdateProtocol::answerIsParsed_data()
                              << QString() << false;
     QTest::newRow("empty body is not XML")
         << QByteArray() << false << false << QString() << false << QString() << false;
+    QTest::newRow("release notes nested as elements are read")
+        << nested("<r available='1'><version head='2'/><history>", 200, "</history></r>") << true << true
+        << QStringLiteral("2") << false << QString() << false;
+    QTest::newRow("nesting deeper than any answer is refused")
+        << nested("<r available='1'><version head='2'/><history>", 300, "</history></r>") << false << false
+        << QString() << false << QString() << false;
+    QTest::newRow("deep nesting is refused also when never closed")
+        << nested("<r available='1'>", 300, "", false) << false << false << QString() << false << QString()
+        << false;
 }
 
 void tst_UpdateProtocol::answerIsParsed()
