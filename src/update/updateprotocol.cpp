@@ -37,6 +37,10 @@ constexpr int maximumAnswerDepth = 256;
 // first element too deep; a document broken before that is left to the real parse.
 bool nestsAtMost(const QByteArray &body, int limit)
 {
+    // Every level needs a "<" of its own, a byte 0x3C in every encoding the reader
+    // knows: most answers need no scan, and the reader runs only once over them.
+    if (body.count('<') <= limit)
+        return true;
     QXmlStreamReader reader(body);
     int depth = 0;
     while (!reader.atEnd()) {
