@@ -53,6 +53,43 @@ bool nestsAtMost(const QByteArray &body, int limit)
     return true;
 }
 
+// No answer needs more than a handful of attributes on one element, or a document
+// type declaration. The document reader's time grows with the square of both: one
+// element with a hundred thousand attributes, well inside the size limit, would stall
+// the application for a minute.
+constexpr int maximumAttributesPerElement = 64;
+
+// A scan of the bytes, before any parsing. NUL bytes are dropped first, so that the
+// markup of UTF-16 and UTF-32 answers reads like ASCII too.
+bool hasPlainMarkup(const QByteArray &body)
+{
+    QByteArray text = body;
+    text.replace('\0', QByteArray());
+    if (text.contains("<!DOCTYPE"))
+        return false;
+    bool inTag = false;
+    char quote = 0;
+    int attributes = 0;
+    for (const char c : std::as_const(text)) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '<') {
+            inTag = true;
+            attributes = 0;
+        } else if (!inTag) {
+            continue;
+        } else if (c == '>') {
+            inTag = false;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '=' && ++attributes > maximumAttributesPerElement) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int timerPeriodSeconds(const QString &parameter)
@@ -94,7 +131,7 @@ Answer parseAnswer(const QByteArray &body)
     Answer answer;
     QDomDocument document;
     // From the bytes, so that the document's own encoding declaration is honoured.
-    if (!nestsAtMost(body, maximumAnswerDepth) || !document.setContent(body, false))
+    if (!hasPlainMarkup(body) || !nestsAtMost(body, maximumAnswerDepth) || !document.setContent(body, false))
         return answer;
     answer.wellFormed = true;
 

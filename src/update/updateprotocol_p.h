@@ -60,7 +60,8 @@ struct Answer
 
 /// Parses a reply body (XML in its declared encoding, UTF-8 by default). Only a
 /// well-formed document with available="1" fills the version, link, notes and rules.
-/// A document nested deeper than 256 elements counts as not well-formed.
+/// A document nested deeper than 256 elements, one with a document type declaration,
+/// or one with an element of more than 64 attributes counts as not well-formed.
 FRAMEWORK_TEST_EXPORT Answer parseAnswer(const QByteArray &body);
 
 } // namespace ZrPrivate::Update

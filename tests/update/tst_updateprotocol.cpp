@@ -176,6 +176,23 @@ void tst_UpdateProtocol::answerIsParsed_data()
     QTest::newRow("deep nesting is refused also when never closed")
         << nested("<r available='1'>", 300, "", false) << false << false << QString() << false << QString()
         << false;
+
+    QByteArray flood("<r available='1'><version head='2'");
+    for (int i = 0; i < 100000; ++i)
+        flood += " a" + QByteArray::number(i) + "='x'";
+    flood += "/></r>";
+    QTest::newRow("an element flooded with attributes is refused")
+        << flood << false << false << QString() << false << QString() << false;
+    QTest::newRow("a document type declaration is refused")
+        << QByteArray("<!DOCTYPE r [<!ATTLIST r a CDATA #IMPLIED>]><r available='1'/>") << false << false
+        << QString() << false << QString() << false;
+    QTest::newRow("a document type declaration in UTF-16 is refused")
+        << QByteArray::fromRawData(reinterpret_cast<const char *>(u"<!DOCTYPE r><r available='1'/>"), 60)
+        << false << false << QString() << false << QString() << false;
+    QTest::newRow("equal signs inside quoted values do not count")
+        << QByteArray("<r available='1'><version head='2'/><download url='http://h/?"
+                      + QByteArray("a=1&amp;").repeated(100) + "'/></r>")
+        << true << true << QStringLiteral("2") << false << QString() << false;
 }
 
 void tst_UpdateProtocol::answerIsParsed()
