@@ -3,6 +3,7 @@
 // (QPixmap::mask() and the region QWidget::setMask() makes of it), at full HD and
 // 4K. The region path should not grow with the window's area beyond its edges.
 
+#include "maskimages.h"
 #include "nineslicemask_p.h"
 
 #include <QBitmap>
@@ -17,16 +18,8 @@ namespace {
 ZrPrivate::NineSliceMask &skinMask()
 {
     static ZrPrivate::NineSliceMask mask = [] {
-        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawRoundedRect(QRectF(0, 0, 24, 24), 8, 8);
-        p.end();
         ZrPrivate::NineSliceMask m;
-        m.setImage(QPixmap::fromImage(image));
+        m.setImage(QPixmap::fromImage(roundedMaskImage(8)));
         m.setMargins({10, 10, 10, 10});
         return m;
     }();

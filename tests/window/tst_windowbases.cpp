@@ -6,6 +6,7 @@
 #include "ZrWinTitleBar.h"
 #include "ZrWinTitleBarEx.h"
 #include "fakeplatform.h"
+#include "maskimages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -87,14 +88,7 @@ public:
 
 QImage roundedMask()
 {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, 24, 24), 6, 6);
-    return image;
+    return roundedMaskImage(6);
 }
 
 QToolButton *button(QWidget *window, const char *name)

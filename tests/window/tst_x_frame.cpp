@@ -5,6 +5,7 @@
 
 #include "ZrWidgetBase.h"
 #include "ZrWidgetFrame.h"
+#include "maskimages.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -127,16 +128,8 @@ QRegion xShape(WId window, bool *shaped)
 
 QString writeMaskImage(const QTemporaryDir &dir)
 {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(QRectF(0, 0, 24, 24), 8, 8);
-    p.end();
     const QString path = dir.filePath(QStringLiteral("mask.png"));
-    return image.save(path) ? path : QString();
+    return roundedMaskImage(8).save(path) ? path : QString();
 }
 
 } // namespace
