@@ -50,8 +50,7 @@ bool parseFrameMargins(const QString &text, FrameMargins &margins);
 /// The drag mode of a press at `pos` (window coordinates) on a window of
 /// `windowSize`. Edge zones reach `margins` pixels to either side of each edge and
 /// exist only when `resizable`; the rest of the window moves it; outside: none.
-int frameHitTest(const QSize &windowSize, const QPoint &pos,
-                                       const FrameMargins &margins, bool resizable);
+int frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins &margins, bool resizable);
 
 /// The cursor a drag mode shows; false for the modes that leave the cursor unset.
 bool frameDragCursor(int mode, Qt::CursorShape *shape);
@@ -63,8 +62,7 @@ Qt::Edges frameDragEdges(int mode);
 /// `available`; a move only while it is on this screen (`screen`), so it cannot
 /// slide under the task bar but may cross to another screen. Returns `pos` when
 /// nothing needs clamping.
-QPoint clampDragCursor(int mode, const QPoint &pos, const QRect &screen,
-                                             const QRect &available);
+QPoint clampDragCursor(int mode, const QPoint &pos, const QRect &screen, const QRect &available);
 
 /// What a drag started with: the cursor and the window's top-left corner (global)
 /// and the window's size at the press.
@@ -79,8 +77,8 @@ struct FrameDragStart
 /// and top edges, the top-left corner included, stop at the minimum and maximum
 /// sizes with the opposite edge fixed; the right and bottom edges stay within the
 /// same limits, as the window's own clamping of its geometry would keep them.
-QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos,
-                                              const QSize &minimumSize, const QSize &maximumSize);
+QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos, const QSize &minimumSize,
+                        const QSize &maximumSize);
 
 /// The top-left corner a move puts the window at with the cursor at `pos`.
 QPoint frameMovePosition(const FrameDragStart &start, const QPoint &pos);
