@@ -141,12 +141,6 @@ private:
 
     QString skinImagePath(const QString &file, const QString &fallback) const;
 
-    static ZrResourceMgr *m_pInstance;
-    static QString m_strCurrentSkin;
-    static QString m_strSkinRCRoot;
-    static double m_dDPIScale;
-    static bool m_bDPIScaleInited;
-
     std::unique_ptr<ZrResourceMgrPrivate> const d;
     friend class ZrResourceMgrPrivate;
 };
