@@ -30,8 +30,8 @@ class ZrResourceMgrPrivate;
 class FRAMEWORK_EXPORT ZrResourceMgr : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin)
-    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage)
+    Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin NOTIFY skinChanged)
+    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY languageChanged)
 
 public:
     /// The reference screen resolution in dots per inch.

@@ -39,10 +39,10 @@ public:
     void press(QMouseEvent *event);
     void move(QMouseEvent *event);
     void release(QMouseEvent *event);
-    void applyDrag(int mode, const QPoint &globalPos);
+    void applyDrag(ZrWidgetFrame::DragMode mode, const QPoint &globalPos);
     bool startSystemDrag(QMouseEvent *event);
     void endDrag();
-    void setDragCursor(int mode);
+    void setDragCursor(ZrWidgetFrame::DragMode mode);
     void showHoverCursor(const QPoint &pos);
     bool resizable() const
     {
@@ -62,16 +62,19 @@ public:
     bool resizeWidgetFrame = true;
     FrameMargins resizeMargins{2, 2, 2, 2};
     QTimer *pollTimer = nullptr;
-    int dragMode = FrameDragNone;
+    // Whether the window shows a zone's cursor rather than its default one.
+    bool zoneCursorShown = false;
+    ZrWidgetFrame::DragMode dragMode = ZrWidgetFrame::DragNone;
     FrameDragStart start;
     QPoint currentGlobalPos;
     Handover handover = Handover::Undecided;
 };
 
-void ZrWidgetFramePrivate::setDragCursor(int mode)
+void ZrWidgetFramePrivate::setDragCursor(ZrWidgetFrame::DragMode mode)
 {
     Qt::CursorShape shape;
-    if (frameDragCursor(mode, &shape))
+    zoneCursorShown = frameDragCursor(mode, &shape);
+    if (zoneCursorShown)
         window->setCursor(shape);
     else
         window->unsetCursor();
@@ -91,8 +94,8 @@ void ZrWidgetFramePrivate::press(QMouseEvent *event)
     start.pressGlobalPos = global;
     currentGlobalPos = global;
     start.startWindowPos = global - local;
-    const int mode = frameHitTest(window->size(), local, resizeMargins, resizable());
-    if (mode == FrameDragNone)
+    const ZrWidgetFrame::DragMode mode = frameHitTest(window->size(), local, resizeMargins, resizable());
+    if (mode == ZrWidgetFrame::DragNone)
         return;
     dragMode = mode;
     start.startSize = window->geometry().size();
@@ -108,8 +111,9 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event)
     QWindow *handle = window->windowHandle();
     if (!handle)
         return false;
-    const bool started = dragMode == FrameDragMove ? handle->startSystemMove()
-                                                   : handle->startSystemResize(frameDragEdges(dragMode));
+    const bool started = dragMode == ZrWidgetFrame::DragMove
+        ? handle->startSystemMove()
+        : handle->startSystemResize(frameDragEdges(dragMode));
     if (!started)
         return false;
     // The window system now holds the pointer and keeps the button's release to
@@ -123,7 +127,7 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event)
 
 void ZrWidgetFramePrivate::move(QMouseEvent *event)
 {
-    if (dragMode == FrameDragNone) {
+    if (dragMode == ZrWidgetFrame::DragNone) {
         showHoverCursor(event->position().toPoint());
         return;
     }
@@ -158,7 +162,7 @@ void ZrWidgetFramePrivate::move(QMouseEvent *event)
 
 void ZrWidgetFramePrivate::release(QMouseEvent *event)
 {
-    if (dragMode == FrameDragNone)
+    if (dragMode == ZrWidgetFrame::DragNone)
         return;
     applyDrag(dragMode, event->globalPosition().toPoint());
     endDrag();
@@ -166,13 +170,14 @@ void ZrWidgetFramePrivate::release(QMouseEvent *event)
 
 void ZrWidgetFramePrivate::endDrag()
 {
-    dragMode = FrameDragNone;
+    dragMode = ZrWidgetFrame::DragNone;
+    zoneCursorShown = false;
     window->unsetCursor();
 }
 
-void ZrWidgetFramePrivate::applyDrag(int mode, const QPoint &globalPos)
+void ZrWidgetFramePrivate::applyDrag(ZrWidgetFrame::DragMode mode, const QPoint &globalPos)
 {
-    if (mode == FrameDragMove) {
+    if (mode == ZrWidgetFrame::DragMove) {
         // A move ends where the last (clamped) move put the window.
         window->move(frameMovePosition(start, currentGlobalPos));
         return;
@@ -242,14 +247,14 @@ QRegion ZrWidgetFrame::maskRegion(const QSize &size) const
     return d->mask.cachedRegion(size);
 }
 
-int ZrWidgetFrame::hitTest(const QPoint &pos) const
+ZrWidgetFrame::DragMode ZrWidgetFrame::hitTest(const QPoint &pos) const
 {
     if (!d->window)
         return DragNone;
     return frameHitTest(d->window->size(), pos, d->resizeMargins, d->resizable());
 }
 
-int ZrWidgetFrame::dragMode() const
+ZrWidgetFrame::DragMode ZrWidgetFrame::dragMode() const
 {
     return d->dragMode;
 }
@@ -300,10 +305,20 @@ void ZrWidgetFrame::setFrameResizeMargin(const QString &margins)
 
 void ZrWidgetFrame::detectAndSetMouseDragmode()
 {
-    // During a drag the drag's own cursor stays, wherever the pointer lags behind.
-    if (!d->window || d->window->isMaximized() || d->dragMode != DragNone)
+    if (!d->window || d->window->isMaximized() || !d->window->isVisible()) {
+        d->pollTimer->stop();
         return;
-    d->showHoverCursor(d->window->mapFromGlobal(QCursor::pos(d->window->screen())));
+    }
+    // During a drag the drag's own cursor stays, wherever the pointer lags behind.
+    if (d->dragMode != DragNone)
+        return;
+    const QPoint pos = d->window->mapFromGlobal(QCursor::pos(d->window->screen()));
+    d->showHoverCursor(pos);
+    // Once the pointer is off the window and its cursor is the default again, no poll
+    // can change anything until the pointer comes back, which restarts it: an idle
+    // window costs no wake-ups.
+    if (!d->window->rect().contains(pos) && !d->zoneCursorShown)
+        d->pollTimer->stop();
 }
 
 bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
@@ -311,8 +326,15 @@ bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
     // A maximised window ignores the mouse, so nothing would take back a resize
     // cursor shown at an edge (a maximise button at the top edge shows one) or
     // finish a drag in progress.
-    if (watched == d->window && event->type() == QEvent::WindowStateChange && d->window->isMaximized())
-        d->endDrag();
+    if (watched == d->window && event->type() == QEvent::WindowStateChange) {
+        if (d->window->isMaximized()) {
+            d->endDrag();
+            d->pollTimer->stop();
+        } else if (d->window->underMouse()) {
+            // Restored under a pointer that may never move: the poll shows the zone.
+            d->pollTimer->start(cursorPollInterval);
+        }
+    }
     if (watched == d->window && !d->window->isMaximized()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
