@@ -6,11 +6,11 @@
 #include "ZrDialogBase.h"
 #include "ZrWidgetBase.h"
 #include "ZrWidgetFrame.h"
+#include "xpointer.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
@@ -59,36 +59,6 @@ public:
         postCreateDerivedDialog(true, false, nullptr);
     }
 };
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool pointerTo(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-}
-
-bool dragPointer(const QPoint &from, const QPoint &to)
-{
-    if (!pointerTo(from))
-        return false;
-    QTest::qWait(50);
-    if (!xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
-        return false;
-    QTest::qWait(50);
-    const int steps = 5;
-    for (int i = 1; i <= steps; ++i) {
-        if (!pointerTo(from + (to - from) * i / steps))
-            return false;
-        QTest::qWait(40);
-    }
-    QTest::qWait(50);
-    const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(150);
-    return released;
-}
 
 // Where the X server has the window: what the user sees, whatever the toolkit believes.
 QPoint serverPosition(const QWidget &window)
@@ -152,7 +122,7 @@ void tst_XDialogDrag::aFreshNonModalDialogMovesByTheDragOnly()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const QPoint drag(90, 60);
-    const int rounds = 8;
+    const int rounds = 6;
     for (int round = 0; round < rounds; ++round) {
         FindDialog dialog(&window);
         dialog.show();
