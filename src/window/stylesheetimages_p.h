@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_STYLESHEETIMAGES_P_H
 #define FRAMEWORK_STYLESHEETIMAGES_P_H
 
-#include "framework_export.h"
-
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -17,8 +15,7 @@ namespace ZrPrivate {
  * not count: an outside sheet styling every QToolButton knows nothing of what the
  * button stands for. Comments are skipped; a rule that is never closed ends the scan.
  */
-FRAMEWORK_TEST_EXPORT QSet<QString> objectNamesGivenImages(const QString &sheet,
-                                                           const QStringList &objectNames);
+QSet<QString> objectNamesGivenImages(const QString &sheet, const QStringList &objectNames);
 
 } // namespace ZrPrivate
 
