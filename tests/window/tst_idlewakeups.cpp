@@ -87,6 +87,7 @@ private Q_SLOTS:
 
     void idleFramedWindowHasNoTimerEvents_data();
     void idleFramedWindowHasNoTimerEvents();
+    void restoredUnderARestingPointerShowsTheZoneCursor();
 };
 
 void tst_IdleWakeups::idleFramedWindowHasNoTimerEvents_data()
@@ -122,6 +123,27 @@ void tst_IdleWakeups::idleFramedWindowHasNoTimerEvents()
     TimerEventCounter counter(&window);
     QTest::qWait(3000);
     QCOMPARE(counter.count, 0);
+}
+
+// A maximised window stops the poll; restored under a pointer that does not move, it
+// polls again, so the edge under the pointer still shows its cursor.
+void tst_IdleWakeups::restoredUnderARestingPointerShowsTheZoneCursor()
+{
+    FramedWidget window;
+    window.setGeometry(300, 300, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(150, 100));
+    QTRY_VERIFY(window.underMouse());
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+
+    window.showNormal();
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.geometry(), QRect(300, 300, 300, 200));
+    QCursor::setPos(window.screen(), window.mapToGlobal(QPoint(299, 100)));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeHorCursor);
 }
 
 QTEST_MAIN(tst_IdleWakeups)
