@@ -160,7 +160,13 @@ void WindowFraming::updateWindowMask()
 
 bool WindowFraming::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (platform().fitMaximizedToWorkArea(m_window, eventType, message) && result)
+    return answerMaximizedGeometry(m_window, eventType, message, result);
+}
+
+bool WindowFraming::answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
+                                            qintptr *result)
+{
+    if (platform().fitMaximizedToWorkArea(window, eventType, message) && result)
         *result = 0;
     return false;
 }

@@ -71,6 +71,9 @@ public:
     /// request for the maximised geometry. Always false (the system's own handling
     /// runs); `*result` is 0 when the platform answered.
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result);
+    /// The same for any top-level `window`, framed or not.
+    static bool answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
+                                        qintptr *result);
 
     /// Keeps a maximised window on the primary screen inside the screen's work area.
     void keepMaximizedInWorkArea();
