@@ -1015,4 +1015,283 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>ZrMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="42"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>&amp;Paket kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="57"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="62"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="65"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ZrMainWindowBase</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="41"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>&amp;Paket kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="56"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="61"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="64"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ZrNativeMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="30"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="32"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="34"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="36"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="38"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="40"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="43"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>&amp;Paket kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="45"/>
+        <source>&amp;Purchase</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="47"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="49"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="51"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="53"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="55"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="58"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="60"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="63"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="66"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="68"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+</context>
 </TS>

@@ -1015,4 +1015,283 @@
         <translation>关闭</translation>
     </message>
 </context>
+<context>
+    <name>ZrMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>皮肤(&amp;K)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="42"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>购买套装(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>购买(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>用户帮助(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>在线帮助(&amp;O)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>技术支持(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>更新(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>主页(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="57"/>
+        <source>&amp;Visit Product</source>
+        <translation>访问产品页(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="62"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="65"/>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>更新检查</translation>
+    </message>
+</context>
+<context>
+    <name>ZrMainWindowBase</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>皮肤(&amp;K)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="41"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>购买套装(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>购买(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>用户帮助(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>在线帮助(&amp;O)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>技术支持(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>更新(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>主页(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="56"/>
+        <source>&amp;Visit Product</source>
+        <translation>访问产品页(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="61"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="64"/>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>更新检查</translation>
+    </message>
+</context>
+<context>
+    <name>ZrNativeMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="30"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="32"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="34"/>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="36"/>
+        <source>S&amp;kin</source>
+        <translation>皮肤(&amp;K)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="38"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="40"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="43"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>购买套装(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="45"/>
+        <source>&amp;Purchase</source>
+        <translation>购买(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="47"/>
+        <source>&amp;User Help</source>
+        <translation>用户帮助(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="49"/>
+        <source>&amp;Online Help</source>
+        <translation>在线帮助(&amp;O)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="51"/>
+        <source>&amp;Support</source>
+        <translation>技术支持(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="53"/>
+        <source>Up&amp;date...</source>
+        <translation>更新(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="55"/>
+        <source>&amp;Home Page</source>
+        <translation>主页(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="58"/>
+        <source>&amp;Visit Product</source>
+        <translation>访问产品页(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="60"/>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="63"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="66"/>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="68"/>
+        <source>Update Check</source>
+        <translation>更新检查</translation>
+    </message>
+</context>
 </TS>
