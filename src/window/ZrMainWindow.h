@@ -24,6 +24,8 @@ class ZrMainWindowPrivate;
  * host.show();
  * @endcode
  * The host registers itself as the application's main window (Framework::zrMainWindow()).
+ * The content's menu bar moves into the title bar: keep the pointer menuBar() gave
+ * before hosting, as QMainWindow::menuBar() makes a new, empty bar once its own has moved.
  */
 class FRAMEWORK_EXPORT ZrMainWindow : public QWidget
 {
