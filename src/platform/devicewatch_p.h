@@ -13,7 +13,7 @@ namespace ZrPrivate {
  * Platform::createDeviceWatcher(); a watcher that cannot watch anything simply
  * never signals.
  */
-class FRAMEWORK_TEST_EXPORT DeviceWatcher : public QObject
+class DeviceWatcher : public QObject
 {
     Q_OBJECT
 

@@ -27,7 +27,7 @@ struct BlockDeviceEvent
  * A drive counts as holding a medium while the device manager says so or while the
  * medium is mounted, so that the notices work with the mount table alone.
  */
-class FRAMEWORK_TEST_EXPORT OpticalMediaTracker
+class OpticalMediaTracker
 {
 public:
     /// `drives`: the optical drives' kernel names in the order the library lists them.

@@ -2,8 +2,6 @@
 #define FRAMEWORK_STANDARDMENUS_P_H
 
 #include "ZrProgressDialog.h"
-#include "framework_export.h"
-
 #include <QAction>
 #include <QColor>
 #include <QList>
@@ -32,7 +30,7 @@ namespace ZrPrivate {
  * differently (no help.CHM fallback, the about dialog run directly, the update
  * prompt shown at once without hooks).
  */
-class FRAMEWORK_TEST_EXPORT StandardMenus : public QObject
+class StandardMenus : public QObject
 {
     Q_OBJECT
 
