@@ -7,7 +7,10 @@
 # X display with openbox (scripts/run-with-openbox.sh), once per skin, with the
 # framed sample dialog open beside the main window, and saves what the X server
 # shows of both, shaped outline included, into docs/images/:
-#   framed-window-<skin>.png, framed-dialog-<skin>.png
+#   framed-window-<skin>.png, framed-dialog-<skin>.png,
+#   main-window-<skin>.png, widgets-<skin>.png (the widget gallery page),
+#   main-window-de.png, main-window-zh_CN.png, hosted-main-window.png and
+#   native-main-window.png
 # It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
 set -eu
 
@@ -86,3 +89,66 @@ for skin in Daylight Midnight; do
     wait "$demo_pid" 2>/dev/null || true
     demo_pid=""
 done
+
+# The demo's windows of process `pid`, one "id width height" line each.
+windows_of() {
+    local id X Y WIDTH HEIGHT SCREEN WINDOW
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        echo "$id $WIDTH $HEIGHT"
+    done
+}
+
+# Starts the demo with `$@`, waits for `count` windows and leaves their list in $work/windows.
+start_demo() {
+    local count=$1
+    shift
+    "$demo" "$@" >"$work/demo.log" 2>&1 &
+    demo_pid=$!
+    for _ in $(seq 1 100); do
+        windows_of "$demo_pid" >"$work/windows"
+        [ "$(wc -l <"$work/windows")" -ge "$count" ] && break
+        sleep 0.1
+    done
+    if [ "$(wc -l <"$work/windows")" -lt "$count" ]; then
+        echo "screenshots: the demo's windows did not appear" >&2
+        cat "$work/demo.log" >&2
+        exit 1
+    fi
+    sleep 1.5
+}
+
+stop_demo() {
+    kill "$demo_pid" 2>/dev/null
+    wait "$demo_pid" 2>/dev/null || true
+    demo_pid=""
+}
+
+# The window of the given width in $work/windows.
+window_of_width() {
+    awk -v w="$1" '$2 == w { print $1; exit }' "$work/windows"
+}
+
+# The main window under each skin, on its first page and on the widget gallery.
+for skin in Daylight Midnight Compact; do
+    lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
+    start_demo 1 --skin "$skin" -l en
+    shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/main-window-$lower.png"
+    stop_demo
+    start_demo 1 --skin "$skin" -l en --page 5
+    shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/widgets-$lower.png"
+    stop_demo
+done
+
+# In German and in Chinese (the demo command installs a CJK font).
+for language in de zh_CN; do
+    start_demo 1 --skin Daylight -l "$language"
+    shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/main-window-$language.png"
+    stop_demo
+done
+
+# The hosted QMainWindow and the native-frame window.
+start_demo 3 --skin Daylight -l en --show-windows
+shoot "$(window_of_width 660)" "$out/hosted-main-window.png"
+shoot "$(window_of_width 620)" "$out/native-main-window.png"
+stop_demo

@@ -15,6 +15,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 common_packages=(build-essential cmake git pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
+# The demo shows Chinese too.
+demo_packages=(fonts-noto-cjk)
 test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick)
 
 as_root() {
@@ -37,7 +39,7 @@ install_missing() {
 
 case "$mode" in
 demo)
-    install_missing "${common_packages[@]}"
+    install_missing "${common_packages[@]}" "${demo_packages[@]}"
     cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release \
         -DFRAMEWORK_BUILD_TESTS=OFF -DFRAMEWORK_BUILD_BENCH=OFF
     cmake --build "$here/build" -j"$jobs"

@@ -5,6 +5,11 @@
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
+//   --page N                  starts on the N-th page (0 = the first)
+//   --show-windows            also opens the hosted and the native-frame main windows
+//   --exit-on-first-paint     ends once the main window has been painted, printing the resident
+//                             memory then ("rss-kb N") and writing the style sheet in use to the
+//                             file given by --dump-style-sheet FILE (for bench/bench_startup)
 
 #include "demowindow.h"
 #include "identitypage.h"
@@ -15,9 +20,13 @@
 #include <ZrSettings.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -47,6 +56,52 @@ QString optionValue(int argc, char **argv, const char *name)
     }
     return QString();
 }
+
+// The process's resident memory in kilobytes, from /proc; 0 where there is none.
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// Quits after the first paint of `window` (once the event loop is idle again).
+class FirstPaintExit : public QObject
+{
+public:
+    FirstPaintExit(QWidget *window, const QString &styleSheetFile)
+        : m_styleSheetFile(styleSheetFile)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, qApp, [this] {
+                QTextStream(stdout) << "rss-kb " << residentKilobytes() << Qt::endl;
+                if (!m_styleSheetFile.isEmpty()) {
+                    QFile file(m_styleSheetFile);
+                    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                        file.write(qApp->styleSheet().toUtf8());
+                }
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_styleSheetFile;
+    bool m_done = false;
+};
 
 int printFacts()
 {
@@ -79,11 +134,31 @@ int main(int argc, char **argv)
     } else {
         DemoWindow window;
         const bool showDialog = hasOption(argc, argv, "--show-dialog");
+        // The size and place of the last run; the first run starts at the demo's own size, centred.
+        const bool stored = !ZrSettings::instance()
+                                 ->applicationParam(QStringLiteral("Application/geometry"), QVariant())
+                                 .toByteArray()
+                                 .isEmpty();
+        window.loadDefaultWindowPos(640, 480);
+        if (!stored)
+            window.resize(780, 640);
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
+        if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {
+            if (auto *tabs = window.findChild<QTabWidget *>())
+                tabs->setCurrentIndex(page.toInt());
+        }
+        std::unique_ptr<FirstPaintExit> exitOnPaint;
+        if (hasOption(argc, argv, "--exit-on-first-paint"))
+            exitOnPaint =
+                std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"));
         window.show();
         if (showDialog)
             window.openSampleDialog(false);
+        if (hasOption(argc, argv, "--show-windows")) {
+            window.openHostedWindow();
+            window.openNativeWindow();
+        }
         Framework::startService(false);
         result = app.exec();
     }
