@@ -62,64 +62,199 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="33"/>
+        <location filename="../demowindow.cpp" line="35"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="34"/>
+        <location filename="../demowindow.cpp" line="36"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="35"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="40"/>
+        <source>Widgets</source>
+        <translation>Steuerelemente</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="78"/>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="79"/>
+        <source>&amp;Hosted main window...</source>
+        <translation>&amp;Eingebettetes Hauptfenster...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="80"/>
+        <source>&amp;Native-frame window...</source>
+        <translation>Fenster mit &amp;Systemrahmen...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="82"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="52"/>
         <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="53"/>
+        <location filename="../demowindow.cpp" line="77"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="55"/>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation type="vanished">&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="56"/>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="57"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message>
+        <location filename="../gallerypage.cpp" line="40"/>
+        <source>Push button</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="41"/>
+        <source>Check box</source>
+        <translation>Kontrollkästchen</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="42"/>
+        <source>Radio one</source>
+        <translation>Option eins</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="43"/>
+        <source>Radio two</source>
+        <translation>Option zwei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="44"/>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="46"/>
+        <source>Line edit</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>First choice</source>
+        <translation>Erste Wahl</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>Second choice</source>
+        <translation>Zweite Wahl</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item one</source>
+        <translation>Listeneintrag eins</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item two</source>
+        <translation>Listeneintrag zwei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="54"/>
+        <source>List item three</source>
+        <translation>Listeneintrag drei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="60"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="61"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="65"/>
+        <source>Tab one</source>
+        <translation>Reiter eins</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="66"/>
+        <source>Tab two</source>
+        <translation>Reiter zwei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="92"/>
+        <source>Choose a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="174"/>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="175"/>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="178"/>
+        <source>Open a file...</source>
+        <translation>Datei öffnen...</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="180"/>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="182"/>
+        <source>Dock widget</source>
+        <translation>Andockfenster</translation>
     </message>
 </context>
 <context>
@@ -253,6 +388,69 @@
         <location filename="../identitypage.cpp" line="54"/>
         <source>Resource root</source>
         <translation>Ressourcenwurzel</translation>
+    </message>
+</context>
+<context>
+    <name>NotesParts</name>
+    <message>
+        <location filename="../demomainwindows.cpp" line="66"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="67"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="68"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="69"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="70"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="71"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="72"/>
+        <source>Outline</source>
+        <translation>Gliederung</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="75"/>
+        <source>Type your notes here.</source>
+        <translation>Notizen hier eingeben.</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="76"/>
+        <source>Ready</source>
+        <translation>Bereit</translation>
     </message>
 </context>
 <context>
@@ -482,107 +680,107 @@
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="38"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Update server:</source>
         <translation>Aktualisierungsserver:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="39"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="40"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>New version:</source>
         <translation>Neue Version:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="41"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>Download link:</source>
         <translation>Download-Link:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="42"/>
+        <location filename="../updatepage.cpp" line="127"/>
         <source>Stored update settings</source>
         <translation>Gespeicherte Aktualisierungseinstellungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="48"/>
+        <location filename="../updatepage.cpp" line="120"/>
         <source>Release notes:</source>
         <translation>Versionshinweise:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="64"/>
+        <location filename="../updatepage.cpp" line="71"/>
         <source>Asking the update server...</source>
         <translation>Der Aktualisierungsserver wird gefragt...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="72"/>
+        <location filename="../updatepage.cpp" line="79"/>
         <source>A newer version is available.</source>
         <translation>Eine neuere Version ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="92"/>
+        <location filename="../updatepage.cpp" line="99"/>
         <source>Automatic checks</source>
         <translation>Automatische Prüfungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="93"/>
+        <location filename="../updatepage.cpp" line="100"/>
         <source>Check interval (days)</source>
         <translation>Prüfintervall (Tage)</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>Last check</source>
         <translation>Letzte Prüfung</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>never</source>
         <translation>nie</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="95"/>
+        <location filename="../updatepage.cpp" line="102"/>
         <source>Minimum version</source>
         <translation>Mindestversion</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="103"/>
         <source>Minimum version must update too</source>
         <translation>Auch die Mindestversion muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="97"/>
+        <location filename="../updatepage.cpp" line="104"/>
         <source>Excluded versions</source>
         <translation>Ausgenommene Versionen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="98"/>
+        <location filename="../updatepage.cpp" line="105"/>
         <source>Download link</source>
         <translation>Download-Link</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>This version must update</source>
         <translation>Diese Version muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="110"/>
+        <location filename="../updatepage.cpp" line="128"/>
         <source>Check for updates now</source>
         <translation>Jetzt nach Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="115"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>This product does not check for updates.</source>
         <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
     </message>
@@ -590,17 +788,31 @@
 <context>
     <name>WindowsPage</name>
     <message>
-        <location filename="../windowspage.cpp" line="15"/>
         <source>This window derives from ZrWidgetBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
-        <translation>Dieses Fenster ist von ZrWidgetBase mit der erweiterten Titelleiste abgeleitet: Die Menüleiste liegt unter der Beschriftung, die Menüschaltfläche öffnet ein eigenes Menü, und der Skin entscheidet zwischen dem Symbol der Titelleiste und einem großen Produktsymbol. Ziehen Sie das Fenster an einer freien Stelle und ändern Sie seine Größe an den Rändern: Wo ein Fenstermanager läuft, übernimmt er das Verschieben und die Größenänderung.</translation>
+        <translation type="vanished">Dieses Fenster ist von ZrWidgetBase mit der erweiterten Titelleiste abgeleitet: Die Menüleiste liegt unter der Beschriftung, die Menüschaltfläche öffnet ein eigenes Menü, und der Skin entscheidet zwischen dem Symbol der Titelleiste und einem großen Produktsymbol. Ziehen Sie das Fenster an einer freien Stelle und ändern Sie seine Größe an den Rändern: Wo ein Fenstermanager läuft, übernimmt er das Verschieben und die Größenänderung.</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="24"/>
+        <location filename="../windowspage.cpp" line="37"/>
+        <source>This window derives from ZrMainWindowBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
+        <translation>Dieses Fenster ist von ZrMainWindowBase mit der erweiterten Titelleiste abgeleitet: Die Menüleiste liegt unter der Beschriftung, die Menüschaltfläche öffnet ein eigenes Menü, und der Skin entscheidet zwischen dem Symbol der Titelleiste und einem großen Produktsymbol. Ziehen Sie das Fenster an einer freien Stelle und ändern Sie seine Größe an den Rändern: Wo ein Fenstermanager läuft, übernimmt er das Verschieben und die Größenänderung.</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="42"/>
         <source>Open a framed dialog</source>
         <translation>Gerahmten Dialog öffnen</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="28"/>
+        <location filename="../windowspage.cpp" line="43"/>
+        <source>Open a hosted QMainWindow (ZrMainWindow)</source>
+        <translation>Eingebettetes QMainWindow öffnen (ZrMainWindow)</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="44"/>
+        <source>Open a window with the system&apos;s frame (ZrNativeMainWindow)</source>
+        <translation>Fenster mit Systemrahmen öffnen (ZrNativeMainWindow)</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="45"/>
         <source>Disable the title bar&apos;s close button</source>
         <translation>Schließen-Schaltfläche der Titelleiste deaktivieren</translation>
     </message>

@@ -62,64 +62,199 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="33"/>
+        <location filename="../demowindow.cpp" line="35"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="34"/>
+        <location filename="../demowindow.cpp" line="36"/>
         <source>Updates</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="35"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Windows</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="40"/>
+        <source>Widgets</source>
+        <translation>控件</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="78"/>
+        <source>&amp;Windows</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="79"/>
+        <source>&amp;Hosted main window...</source>
+        <translation>托管主窗口(&amp;H)...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="80"/>
+        <source>&amp;Native-frame window...</source>
+        <translation>系统边框窗口(&amp;N)...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="82"/>
         <source>Framed dialog...</source>
         <translation>带框架的对话框...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="52"/>
         <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
+        <translation type="vanished">文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="53"/>
+        <location filename="../demowindow.cpp" line="77"/>
         <source>Framed &amp;dialog...</source>
         <translation>带框架的对话框(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="55"/>
         <source>E&amp;xit</source>
-        <translation>退出(&amp;X)</translation>
+        <translation type="vanished">退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="56"/>
         <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
+        <translation type="vanished">帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="57"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>About &amp;Qt</source>
         <translation>关于 &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message>
+        <location filename="../gallerypage.cpp" line="40"/>
+        <source>Push button</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="41"/>
+        <source>Check box</source>
+        <translation>复选框</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="42"/>
+        <source>Radio one</source>
+        <translation>单选一</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="43"/>
+        <source>Radio two</source>
+        <translation>单选二</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="44"/>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="46"/>
+        <source>Line edit</source>
+        <translation>输入框</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>First choice</source>
+        <translation>第一项</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>Second choice</source>
+        <translation>第二项</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item one</source>
+        <translation>列表项一</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item two</source>
+        <translation>列表项二</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="54"/>
+        <source>List item three</source>
+        <translation>列表项三</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="60"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="61"/>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="65"/>
+        <source>Tab one</source>
+        <translation>标签一</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="66"/>
+        <source>Tab two</source>
+        <translation>标签二</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="92"/>
+        <source>Choose a file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="174"/>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="175"/>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="178"/>
+        <source>Open a file...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="180"/>
+        <source>Tool bar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="182"/>
+        <source>Dock widget</source>
+        <translation>停靠窗口</translation>
     </message>
 </context>
 <context>
@@ -253,6 +388,69 @@
         <location filename="../identitypage.cpp" line="54"/>
         <source>Resource root</source>
         <translation>资源根目录</translation>
+    </message>
+</context>
+<context>
+    <name>NotesParts</name>
+    <message>
+        <location filename="../demomainwindows.cpp" line="66"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="67"/>
+        <source>&amp;Clear</source>
+        <translation>清空(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="68"/>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="69"/>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="70"/>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="71"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="72"/>
+        <source>Outline</source>
+        <translation>大纲</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Introduction</source>
+        <translation>引言</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Notes</source>
+        <translation>笔记</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Summary</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="75"/>
+        <source>Type your notes here.</source>
+        <translation>在此输入笔记。</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="76"/>
+        <source>Ready</source>
+        <translation>就绪</translation>
     </message>
 </context>
 <context>
@@ -482,107 +680,107 @@
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="38"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Update server:</source>
         <translation>更新服务器：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="39"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Result:</source>
         <translation>结果：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="40"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>New version:</source>
         <translation>新版本：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="41"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>Download link:</source>
         <translation>下载链接：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="42"/>
+        <location filename="../updatepage.cpp" line="127"/>
         <source>Stored update settings</source>
         <translation>已保存的更新设置</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="48"/>
+        <location filename="../updatepage.cpp" line="120"/>
         <source>Release notes:</source>
         <translation>发行说明：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="64"/>
+        <location filename="../updatepage.cpp" line="71"/>
         <source>Asking the update server...</source>
         <translation>正在询问更新服务器...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="72"/>
+        <location filename="../updatepage.cpp" line="79"/>
         <source>A newer version is available.</source>
         <translation>有可用的新版本。</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="92"/>
+        <location filename="../updatepage.cpp" line="99"/>
         <source>Automatic checks</source>
         <translation>自动检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="93"/>
+        <location filename="../updatepage.cpp" line="100"/>
         <source>Check interval (days)</source>
         <translation>检查间隔（天）</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>Last check</source>
         <translation>上次检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>never</source>
         <translation>从未</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="95"/>
+        <location filename="../updatepage.cpp" line="102"/>
         <source>Minimum version</source>
         <translation>最低版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="103"/>
         <source>Minimum version must update too</source>
         <translation>最低版本也必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="97"/>
+        <location filename="../updatepage.cpp" line="104"/>
         <source>Excluded versions</source>
         <translation>排除的版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="98"/>
+        <location filename="../updatepage.cpp" line="105"/>
         <source>Download link</source>
         <translation>下载链接</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>This version must update</source>
         <translation>此版本必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="110"/>
+        <location filename="../updatepage.cpp" line="128"/>
         <source>Check for updates now</source>
         <translation>立即检查更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="115"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>This product does not check for updates.</source>
         <translation>此产品不检查更新。</translation>
     </message>
@@ -590,17 +788,31 @@
 <context>
     <name>WindowsPage</name>
     <message>
-        <location filename="../windowspage.cpp" line="15"/>
         <source>This window derives from ZrWidgetBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
-        <translation>此窗口派生自带扩展标题栏的 ZrWidgetBase：菜单栏位于标题下方，菜单按钮打开它自己的菜单，并由皮肤决定显示标题图标还是大尺寸产品图标。可在任意空白处拖动窗口，在边缘调整其大小：如果运行着窗口管理器，移动和调整大小将由它接管。</translation>
+        <translation type="vanished">此窗口派生自带扩展标题栏的 ZrWidgetBase：菜单栏位于标题下方，菜单按钮打开它自己的菜单，并由皮肤决定显示标题图标还是大尺寸产品图标。可在任意空白处拖动窗口，在边缘调整其大小：如果运行着窗口管理器，移动和调整大小将由它接管。</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="24"/>
+        <location filename="../windowspage.cpp" line="37"/>
+        <source>This window derives from ZrMainWindowBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
+        <translation>此窗口派生自带扩展标题栏的 ZrMainWindowBase：菜单栏位于标题下方，菜单按钮打开自己的菜单，皮肤决定显示标题栏图标还是大的产品图标。拖动窗口的任意空白处即可移动，拖动边缘即可调整大小：在运行窗口管理器的系统上，由窗口管理器接管移动和调整大小。</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="42"/>
         <source>Open a framed dialog</source>
         <translation>打开带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="28"/>
+        <location filename="../windowspage.cpp" line="43"/>
+        <source>Open a hosted QMainWindow (ZrMainWindow)</source>
+        <translation>打开托管的 QMainWindow（ZrMainWindow）</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="44"/>
+        <source>Open a window with the system&apos;s frame (ZrNativeMainWindow)</source>
+        <translation>打开带系统边框的窗口（ZrNativeMainWindow）</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="45"/>
         <source>Disable the title bar&apos;s close button</source>
         <translation>禁用标题栏的关闭按钮</translation>
     </message>
