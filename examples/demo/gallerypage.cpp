@@ -105,7 +105,9 @@ GalleryPage::GalleryPage(QWidget *parent)
 
     auto *dock = new QDockWidget(m_frame);
     dock->setObjectName(QStringLiteral("galleryDock"));
-    dock->setWidget(new QTextEdit);
+    auto *notes = new QTextEdit;
+    notes->setMinimumWidth(110);
+    dock->setWidget(notes);
     m_frame->addDockWidget(Qt::RightDockWidgetArea, dock);
     layout->addWidget(m_frame);
     retranslateUi();
