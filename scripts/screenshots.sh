@@ -53,13 +53,14 @@ convert -size 1280x800 xc:'#6f8fb3' "$work/desktop.png"
 # (display sets the background and then reports failure: ignore its status.)
 display -window root "$work/desktop.png" || true
 
-# Saves the screen around window `id` (with a margin) as `file`.
+# Saves the screen around window `id` (with a margin, and `top` more pixels above
+# for a window manager's title bar) as `file`.
 shoot() {
-    local id=$1 file=$2 X Y WIDTH HEIGHT SCREEN WINDOW
+    local id=$1 file=$2 top=${3:-0} X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$id")"
     local m=14
-    local x=$((X > m ? X - m : 0)) y=$((Y > m ? Y - m : 0))
-    import -window root -crop "$((WIDTH + 2 * m))x$((HEIGHT + 2 * m))+$x+$y" +repage "$file"
+    local x=$((X > m ? X - m : 0)) y=$((Y > m + top ? Y - m - top : 0))
+    import -window root -crop "$((WIDTH + 2 * m))x$((HEIGHT + 2 * m + top))+$x+$y" +repage "$file"
     echo "screenshots: $file"
 }
 
@@ -148,7 +149,9 @@ for language in de zh_CN; do
 done
 
 # The hosted QMainWindow and the native-frame window.
-start_demo 3 --skin Daylight -l en --show-windows
+start_demo 2 --skin Midnight -l en --show-window hosted
 shoot "$(window_of_width 660)" "$out/hosted-main-window.png"
-shoot "$(window_of_width 620)" "$out/native-main-window.png"
+stop_demo
+start_demo 2 --skin Daylight -l en --show-window native
+shoot "$(window_of_width 620)" "$out/native-main-window.png" 24
 stop_demo

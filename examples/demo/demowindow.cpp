@@ -132,16 +132,20 @@ void DemoWindow::openSampleDialog(bool modal)
 
 void DemoWindow::openHostedWindow()
 {
-    if (!m_hosted)
+    if (!m_hosted) {
         m_hosted = createHostedMainWindow();
+        m_hosted->move(pos() + QPoint(60, 60));
+    }
     m_hosted->show();
     m_hosted->raise();
 }
 
 void DemoWindow::openNativeWindow()
 {
-    if (!m_native)
+    if (!m_native) {
         m_native = createNativeMainWindow();
+        m_native->move(pos() + QPoint(80, 80));
+    }
     m_native->show();
     m_native->raise();
 }

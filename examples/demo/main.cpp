@@ -6,7 +6,7 @@
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
 //   --page N                  starts on the N-th page (0 = the first)
-//   --show-windows            also opens the hosted and the native-frame main windows
+//   --show-window KIND        also opens the main window of KIND: "hosted" or "native"
 //   --exit-on-first-paint     ends once the main window has been painted, printing the resident
 //                             memory then ("rss-kb N") and writing the style sheet in use to the
 //                             file given by --dump-style-sheet FILE (for bench/bench_startup)
@@ -156,10 +156,11 @@ int main(int argc, char **argv)
         window.show();
         if (showDialog)
             window.openSampleDialog(false);
-        if (hasOption(argc, argv, "--show-windows")) {
+        const QString other = optionValue(argc, argv, "--show-window");
+        if (other == QLatin1String("hosted"))
             window.openHostedWindow();
+        else if (other == QLatin1String("native"))
             window.openNativeWindow();
-        }
         Framework::startService(false);
         result = app.exec();
     }
