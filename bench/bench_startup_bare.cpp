@@ -11,6 +11,7 @@
 //   bench_startup_bare STYLE_SHEET_FILE [WIDGETS]
 
 #include "gallerypage.h"
+#include "residentmemory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,18 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
 
 class Window : public QWidget
 {

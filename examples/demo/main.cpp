@@ -13,6 +13,7 @@
 
 #include "demowindow.h"
 #include "identitypage.h"
+#include "residentmemory.h"
 
 #include <Framework.h>
 #include <ZrProductInfo.h>
@@ -55,19 +56,6 @@ QString optionValue(int argc, char **argv, const char *name)
             return QString::fromLocal8Bit(argv[i + 1]);
     }
     return QString();
-}
-
-// The process's resident memory in kilobytes, from /proc; 0 where there is none.
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
 }
 
 // Quits after the first paint of `window` (once the event loop is idle again).

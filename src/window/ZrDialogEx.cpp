@@ -10,13 +10,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr Qt::WindowFlags captionFlags = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-
-} // namespace
-
 class ZrDialogExPrivate
 {
 public:
@@ -52,29 +45,12 @@ bool ZrDialogEx::setContentWindow(QWidget *content, bool withTitleBar)
         return false;
     d->content = content;
     updateWindowFlag();
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // Content widgets that announce flag changes (a declared signal, found by name).
     if (content->metaObject()->indexOfSignal("windowFlagChange(Qt::WindowFlags)") >= 0)
         connect(content, SIGNAL(windowFlagChange(Qt::WindowFlags)), this,
                 SLOT(on_windowFlagChange(Qt::WindowFlags)));
-
-    auto *client = new QFrame(this);
-    client->setObjectName(QStringLiteral("zrDialogExClient"));
-    auto *clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    if (content->layout())
-        layout->setSizeConstraint(content->layout()->sizeConstraint());
-    layout->addWidget(client);
-    d->framing->wrap(withTitleBar, false, nullptr, QStringLiteral("zrDialogExClient"));
-    clientLayout->addWidget(content);
-    content->show();
-
-    setWindowTitle(content->windowTitle());
-    setWindowIcon(content->windowIcon());
+    d->framing->hostContent(content, withTitleBar, false, QStringLiteral("zrDialogExClient"));
+    // Escape reaches the host from the content too.
     content->installEventFilter(this);
     updateWindowMask();
     // done() sends accepted() or rejected() itself: relaying those as well would
@@ -104,7 +80,7 @@ void ZrDialogEx::updateWindowFlag()
     if (!d->content)
         return;
     const Qt::WindowFlags content = d->content->windowFlags();
-    Qt::WindowFlags flags = (windowFlags() & ~captionFlags) | (content & captionFlags);
+    Qt::WindowFlags flags = ZrPrivate::WindowFraming::withCaptionFlagsOf(windowFlags(), content);
     if (content & Qt::WindowStaysOnTopHint)
         flags |= Qt::WindowStaysOnTopHint;
     d->framing->applyWindowFlags(flags);
@@ -127,22 +103,9 @@ void ZrDialogEx::updateWindowMask()
 
 bool ZrDialogEx::eventFilter(QObject *watched, QEvent *event)
 {
-    if (d->content && watched == d->content) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (handleKeyPress(static_cast<QKeyEvent *>(event)))
-                return true;
-            break;
-        case QEvent::WindowTitleChange:
-            setWindowTitle(d->content->windowTitle());
-            break;
-        case QEvent::WindowIconChange:
-            setWindowIcon(d->content->windowIcon());
-            break;
-        default:
-            break;
-        }
-    }
+    if (d->content && watched == d->content && event->type() == QEvent::KeyPress
+        && handleKeyPress(static_cast<QKeyEvent *>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -172,10 +135,7 @@ void ZrDialogEx::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
         return;
     }
-    if (d->content->close())
-        event->accept();
-    else
-        event->ignore();
+    ZrPrivate::WindowFraming::closeThroughContent(d->content, event);
 }
 
 void ZrDialogEx::showEvent(QShowEvent *event)

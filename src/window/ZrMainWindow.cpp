@@ -16,14 +16,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-// The caption flags a hosted window takes from its content.
-constexpr Qt::WindowFlags captionFlags = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-
-} // namespace
-
 class ZrMainWindowPrivate
 {
 public:
@@ -85,34 +77,17 @@ bool ZrMainWindow::setContentWindow(QWidget *content, bool withTitleBar)
     if (d->content || !content)
         return false;
     d->content = content;
-    const Qt::WindowFlags flags = (windowFlags() & ~captionFlags) | (content->windowFlags() & captionFlags);
-    d->framing->applyWindowFlags(flags);
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-
-    auto *client = new QFrame(this);
-    client->setObjectName(QStringLiteral("zrMainWindowClient"));
-    auto *clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    if (content->layout())
-        layout->setSizeConstraint(content->layout()->sizeConstraint());
-    layout->addWidget(client);
+    // The content's caption buttons; unlike the dialog host, not its stays-on-top hint.
+    d->framing->applyWindowFlags(
+        ZrPrivate::WindowFraming::withCaptionFlagsOf(windowFlags(), content->windowFlags()));
     // Always the extended title bar; its menu row gets the content's menu bar below.
     ZrWidgetFrame *frame =
-        d->framing->wrap(withTitleBar, true, nullptr, QStringLiteral("zrMainWindowClient"));
-    clientLayout->addWidget(content);
-    content->show();
-
+        d->framing->hostContent(content, withTitleBar, true, QStringLiteral("zrMainWindowClient"));
     appendStandardMenus(content);
     d->titleBarEx = qobject_cast<ZrWinTitleBarEx *>(frame->titleBar());
     if (d->titleBarEx && d->menus->menuBar())
         d->titleBarEx->setMenuBarWidget(d->menus->menuBar());
     updateWindowTitle();
-    setWindowIcon(content->windowIcon());
-    content->installEventFilter(this);
     updateWindowMask();
     return true;
 }
@@ -312,17 +287,6 @@ void ZrMainWindow::updateWindowMask()
     d->framing->updateWindowMask();
 }
 
-bool ZrMainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == d->content) {
-        if (event->type() == QEvent::WindowTitleChange)
-            setWindowTitle(d->content->windowTitle());
-        else if (event->type() == QEvent::WindowIconChange)
-            setWindowIcon(d->content->windowIcon());
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void ZrMainWindow::resizeEvent(QResizeEvent *event)
 {
     updateWindowMask();
@@ -335,10 +299,7 @@ void ZrMainWindow::closeEvent(QCloseEvent *event)
         QWidget::closeEvent(event);
         return;
     }
-    if (d->content->close())
-        event->accept();
-    else
-        event->ignore();
+    ZrPrivate::WindowFraming::closeThroughContent(d->content, event);
 }
 
 bool ZrMainWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include <vector>
@@ -135,6 +137,27 @@ inline QString menuLayout(const QMenu *menu)
                     + (action->isChecked() ? QStringLiteral("*") : QString());
     }
     return entries.join(QLatin1Char('|'));
+}
+
+// The menu bar's titles without their mnemonic marks.
+inline QString barLayout(const QMenuBar *bar)
+{
+    QStringList titles;
+    for (QAction *action : bar->actions())
+        titles << action->text().remove(QLatin1Char('&'));
+    return titles.join(QLatin1Char('|'));
+}
+
+// The caption buttons a framed window's title bar shows.
+inline QStringList shownButtons(QWidget *window)
+{
+    QStringList shown;
+    for (const char *name : {"btnMinimize", "btnMaximize", "btnClose"}) {
+        auto *button = window->findChild<QToolButton *>(QLatin1String(name));
+        if (button && button->isVisibleTo(button->parentWidget()))
+            shown << QLatin1String(name);
+    }
+    return shown;
 }
 
 inline QAction *menuEntry(const QMenu *menu, const QString &text)

@@ -1,3 +1,5 @@
+#include "appfixture.h"
+
 #include "ZrDialogEx.h"
 #include "ZrResourceMgr.h"
 #include "ZrWidgetFrame.h"
@@ -44,17 +46,6 @@ protected:
             event->accept();
     }
 };
-
-QStringList shownButtons(QWidget *host)
-{
-    QStringList shown;
-    for (const char *name : {"btnMinimize", "btnMaximize", "btnClose"}) {
-        auto *button = host->findChild<QToolButton *>(QLatin1String(name));
-        if (button && button->isVisibleTo(button->parentWidget()))
-            shown << QLatin1String(name);
-    }
-    return shown;
-}
 
 QString caption(QWidget *host)
 {

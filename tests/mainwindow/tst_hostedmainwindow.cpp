@@ -53,25 +53,6 @@ protected:
     }
 };
 
-QStringList shownButtons(QWidget *host)
-{
-    QStringList shown;
-    for (const char *name : {"btnMinimize", "btnMaximize", "btnClose"}) {
-        auto *button = host->findChild<QToolButton *>(QLatin1String(name));
-        if (button && button->isVisibleTo(button->parentWidget()))
-            shown << QLatin1String(name);
-    }
-    return shown;
-}
-
-QString barTitles(const QMenuBar *bar)
-{
-    QStringList titles;
-    for (QAction *action : bar->actions())
-        titles << action->text().remove(QLatin1Char('&'));
-    return titles.join(QLatin1Char('|'));
-}
-
 } // namespace
 
 class tst_HostedMainWindow : public QObject
@@ -110,7 +91,7 @@ private Q_SLOTS:
         auto *titleBar = host.findChild<ZrWinTitleBarEx *>();
         QVERIFY(titleBar);
         QVERIFY(titleBar->menuBar()->isAncestorOf(menuBar));
-        QCOMPARE(barTitles(menuBar), QStringLiteral("File|View|Tools|Help"));
+        QCOMPARE(barLayout(menuBar), QStringLiteral("File|View|Tools|Help"));
         QCOMPARE(menuLayout(host.menuFile()), QStringLiteral("Open...|-|Exit"));
         QCOMPARE(host.windowTitle(), QStringLiteral("Acme Converter"));
 

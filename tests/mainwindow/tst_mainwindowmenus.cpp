@@ -102,14 +102,6 @@ private:
     QSize m_hint;
 };
 
-QString barLayout(const QMenuBar *bar)
-{
-    QStringList titles;
-    for (QAction *action : bar->actions())
-        titles << action->text().remove(QLatin1Char('&'));
-    return titles.join(QLatin1Char('|'));
-}
-
 const char fullHelp[] =
     "Purchase|-|User Help|Online Help|Support|Update...|-|Home Page|Visit Product|-|About...";
 

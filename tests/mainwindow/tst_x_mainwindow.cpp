@@ -2,6 +2,7 @@
 // openbox through scripts/run-with-openbox.sh, a 1280 x 800 screen whose work area
 // ends 40 pixels above the bottom). The pointer is driven with xdotool.
 #include "appfixture.h"
+#include "xpointer.h"
 
 #include <ZrMainWindowBase.h>
 #include <ZrWinTitleBar.h>
@@ -41,36 +42,6 @@ public:
     }
     QMenuBar *bar;
 };
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool pointerTo(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-}
-
-bool dragPointer(const QPoint &from, const QPoint &to)
-{
-    if (!pointerTo(from))
-        return false;
-    QTest::qWait(100);
-    if (!xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
-        return false;
-    QTest::qWait(100);
-    const int steps = 6;
-    for (int i = 1; i <= steps; ++i) {
-        if (!pointerTo(from + (to - from) * i / steps))
-            return false;
-        QTest::qWait(60);
-    }
-    QTest::qWait(100);
-    const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(200);
-    return released;
-}
 
 } // namespace
 
