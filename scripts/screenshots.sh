@@ -7,7 +7,7 @@
 # X display with openbox (scripts/run-with-openbox.sh), once per skin, with the
 # framed sample dialog open beside the main window, and saves what the X server
 # shows of both, shaped outline included, into docs/images/:
-#   framed-window-<skin>.png, framed-dialog-<skin>.png,
+#   framed-window-<skin>.png, framed-dialog-<skin>.png (Daylight, Midnight, Plain),
 #   main-window-<skin>.png, widgets-<skin>.png (the widget gallery page),
 #   main-window-de.png, main-window-zh_CN.png, hosted-main-window.png and
 #   native-main-window.png
@@ -64,7 +64,7 @@ shoot() {
     echo "screenshots: $file"
 }
 
-for skin in Daylight Midnight; do
+for skin in Daylight Midnight Plain; do
     "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
     demo_pid=$!
     dialog=""
@@ -131,7 +131,7 @@ window_of_width() {
 }
 
 # The main window under each skin, on its first page and on the widget gallery.
-for skin in Daylight Midnight Compact; do
+for skin in Daylight Midnight Compact Plain; do
     lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
     start_demo 1 --skin "$skin" -l en
     shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/main-window-$lower.png"

@@ -18,6 +18,8 @@ common_packages=(build-essential cmake git pkg-config
 # The demo shows Chinese too.
 demo_packages=(fonts-noto-cjk)
 test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick)
+# The demo's Chinese texts need a CJK font.
+demo_packages=(fonts-noto-cjk)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,13 +1,14 @@
 #ifndef FRAMEWORK_TESTS_XPOINTER_H
 #define FRAMEWORK_TESTS_XPOINTER_H
 
+// The pointer of an X display driven with xdotool, so that the window manager sees
+// real button presses and motion (the X suites run under scripts/run-with-openbox.sh).
+
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
 
-// The X server's pointer, driven with xdotool, so that the window manager sees the
-// same input a user's hand gives.
 inline bool xdotool(const QStringList &arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
