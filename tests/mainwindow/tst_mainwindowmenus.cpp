@@ -400,6 +400,14 @@ private Q_SLOTS:
         QCOMPARE(window.LinkDefaultColor(), QColor(Qt::red));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(QApplication::palette().color(group, QPalette::Link), QColor(Qt::red));
+
+        // A skin gives the colour with a qproperty- declaration.
+        qApp->setStyleSheet(QStringLiteral("ZrNativeMainWindow { qproperty-LinkDefaultColor: #123456; }"));
+        NativeWindow native;
+        native.ensurePolished();
+        qApp->setStyleSheet(QString());
+        QCOMPARE(native.LinkDefaultColor(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(QApplication::palette().color(QPalette::Link), QColor(0x12, 0x34, 0x56));
     }
 
     void aboutHookCanTakeOver()
