@@ -1,10 +1,11 @@
-// Start-up of an application of the family: the demo's start to its first painted
-// main window (Framework::init, the product files, the stored skin and language
-// applied, the standard menus, the framed window shown), against a bare Qt program
-// showing the same content with the same style sheet set by qApp->setStyleSheet(),
-// both as whole processes, alternating, in the same run. Reports the median time of
-// each and the resident memory at the first paint; the targets are at most 1.10x the
-// bare program's time and at most 5 MB more memory.
+// Start-up of an application of the family to its first painted main window
+// (Framework::init, the demo's product files, the stored skin and language applied,
+// the standard menus, the framed window shown: bench_startup_family), against a bare
+// Qt program showing the same content and menus with the same style sheet set by
+// qApp->setStyleSheet() (bench_startup_bare), both as whole processes, alternating,
+// in the same run. Reports the median time of each and the resident memory at the
+// first paint; the targets are at most 1.10x the bare program's time and at most
+// 5 MB more memory. The demo itself (more pages, more text) is timed as well.
 //
 //   bench_startup [RUNS]      (default 15; offscreen unless QT_QPA_PLATFORM is set)
 
@@ -25,7 +26,6 @@ struct Run
 {
     double ms = 0;
     long rssKb = 0;
-    int widgets = 0;
     bool ok = false;
 };
 
@@ -43,11 +43,8 @@ Run runOnce(const QString &program, const QStringList &arguments, const QProcess
     run.ms = timer.nsecsElapsed() / 1e6;
     const QByteArray out = process.readAllStandardOutput();
     const int at = out.indexOf("rss-kb ");
-    if (at >= 0) {
-        const QList<QByteArray> fields = out.mid(at).trimmed().split('\n').value(0).split(' ');
-        run.rssKb = fields.value(1).toLong();
-        run.widgets = fields.value(3).toInt();
-    }
+    if (at >= 0)
+        run.rssKb = out.mid(at).trimmed().split('\n').value(0).split(' ').value(1).toLong();
     run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && at >= 0;
     return run;
 }
@@ -65,6 +62,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(3, atoi(argv[1])) : 15;
     const QString demo = QStringLiteral(FRAMEWORK_DEMO_EXECUTABLE);
+    const QString family = QStringLiteral(FAMILY_EXECUTABLE);
     const QString bare = QStringLiteral(BARE_EXECUTABLE);
 
     QTemporaryDir home;
@@ -79,41 +77,44 @@ int main(int argc, char **argv)
     QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    // The style sheet the demo composes from its skin, for the bare program.
+    // The style sheet the family program composes from its skin, for the bare program.
     const QString sheet = home.filePath(QStringLiteral("sheet.css"));
-    const QStringList demoArguments{QStringLiteral("--exit-on-first-paint")};
-    const Run first =
-        runOnce(demo, demoArguments + QStringList{QStringLiteral("--dump-style-sheet"), sheet}, environment);
-    if (!first.ok) {
-        std::fprintf(stderr, "bench_startup: the demo did not start (%s)\n", qPrintable(demo));
+    if (!runOnce(family, {QStringLiteral("--dump-style-sheet"), sheet}, environment).ok) {
+        std::fprintf(stderr, "bench_startup: %s did not start\n", qPrintable(family));
         return 1;
     }
 
-    std::vector<double> demoMs, bareMs, demoKb, bareKb;
+    std::vector<double> familyMs, bareMs, demoMs, familyKb, bareKb, demoKb;
     for (int i = 0; i < runs; ++i) {
-        const Run d = runOnce(demo, demoArguments, environment);
-        const Run b = runOnce(bare, QStringList{sheet, QString::number(first.widgets)}, environment);
-        if (!d.ok || !b.ok) {
+        const Run f = runOnce(family, {}, environment);
+        const Run b = runOnce(bare, {sheet}, environment);
+        const Run d = runOnce(demo, {QStringLiteral("--exit-on-first-paint")}, environment);
+        if (!f.ok || !b.ok || !d.ok) {
             std::fprintf(stderr, "bench_startup: run %d failed\n", i);
             return 1;
         }
-        demoMs.push_back(d.ms);
+        familyMs.push_back(f.ms);
         bareMs.push_back(b.ms);
-        demoKb.push_back(d.rssKb);
+        demoMs.push_back(d.ms);
+        familyKb.push_back(f.rssKb);
         bareKb.push_back(b.rssKb);
+        demoKb.push_back(d.rssKb);
     }
-    const double dm = median(demoMs), bm = median(bareMs);
-    const double dk = median(demoKb), bk = median(bareKb);
+    const double fm = median(familyMs), bm = median(bareMs), dm = median(demoMs);
+    const double fk = median(familyKb), bk = median(bareKb), dk = median(demoKb);
     QTextStream out(stdout);
-    out << "runs: " << runs << " (median of each); widgets in each window: " << first.widgets << "\n";
-    out << QStringLiteral("demo (family application): %1 ms, %2 MB resident at first paint\n")
-               .arg(dm, 0, 'f', 1)
-               .arg(dk / 1024, 0, 'f', 1);
-    out << QStringLiteral("bare Qt program:            %1 ms, %2 MB resident at first paint\n")
-               .arg(bm, 0, 'f', 1)
-               .arg(bk / 1024, 0, 'f', 1);
-    out << QStringLiteral("time ratio: %1 (target <= 1.10); extra memory: %2 MB (target <= 5)\n")
-               .arg(dm / bm, 0, 'f', 3)
-               .arg((dk - bk) / 1024, 0, 'f', 1);
+    const auto line = [&out](const char *what, double ms, double kb) {
+        out << QStringLiteral("%1 %2 ms, %3 MB resident at first paint\n")
+                   .arg(QLatin1String(what), -28)
+                   .arg(ms, 6, 'f', 1)
+                   .arg(kb / 1024, 0, 'f', 1);
+    };
+    out << "runs: " << runs << " (median of each)\n";
+    line("family application:", fm, fk);
+    line("bare Qt program:", bm, bk);
+    line("the demo (more content):", dm, dk);
+    out << QStringLiteral("family/bare time ratio: %1 (target <= 1.10); extra memory: %2 MB (target <= 5)\n")
+               .arg(fm / bm, 0, 'f', 3)
+               .arg((fk - bk) / 1024, 0, 'f', 1);
     return 0;
 }

@@ -74,8 +74,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, qApp, [this] {
-                QTextStream(stdout) << "rss-kb " << residentKilobytes() << " widgets "
-                                    << QApplication::allWidgets().size() << Qt::endl;
+                QTextStream(stdout) << "rss-kb " << residentKilobytes() << Qt::endl;
                 if (!m_styleSheetFile.isEmpty()) {
                     QFile file(m_styleSheetFile);
                     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
