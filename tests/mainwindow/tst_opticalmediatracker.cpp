@@ -1,5 +1,8 @@
+#include "devicewatch_p.h"
 #include "opticalmediatracker_unix_p.h"
+#include "platform_p.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using ZrPrivate::BlockDeviceEvent;
@@ -117,6 +120,19 @@ private Q_SLOTS:
         };
         const QSet<QString> devices = OpticalMediaTracker::mountedDevices(table, resolve);
         QCOMPARE(devices, (QSet<QString>{QStringLiteral("sr0"), QStringLiteral("sr2")}));
+    }
+
+    void theSystemsWatcherStartsQuietly()
+    {
+        // Whatever this machine has (udev or not, optical drives or not): a watcher
+        // that starts without a warning and reports nothing while nothing happens.
+        QObject owner;
+        ZrPrivate::DeviceWatcher *watcher = ZrPrivate::platform().createDeviceWatcher(&owner);
+        QVERIFY(watcher);
+        QCOMPARE(watcher->parent(), &owner);
+        QSignalSpy changes(watcher, &ZrPrivate::DeviceWatcher::changed);
+        QTest::qWait(200);
+        QCOMPARE(changes.count(), 0);
     }
 
     void ignoresDrivesBeyondTheMasksWidth()
