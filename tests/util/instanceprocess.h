@@ -178,6 +178,13 @@ public:
         return -1;
     }
 
+    /// Forgets what the instance printed so far.
+    void forget()
+    {
+        m_output += m_process.readAllStandardOutput();
+        m_output.clear();
+    }
+
     void send(const QByteArray &command) { m_process.write(command + '\n'); }
 
     /// Sends `ping` and waits for the answer: everything printed before it has arrived.
