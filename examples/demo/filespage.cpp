@@ -89,7 +89,7 @@ void FilesPage::refreshDrives()
             {ZrFileUtils::makeOSLikePath(root), kind, volume.isEmpty() ? tr("(no UDF volume)") : volume}));
     }
     m_drivesState->setText(roots.isEmpty() ? tr("This system has no optical drive.")
-                                           : tr("%n optical drive(s).", nullptr, int(roots.size())));
+                                           : tr("Optical drives: %1").arg(roots.size()));
 }
 
 void FilesPage::browseFolder()
