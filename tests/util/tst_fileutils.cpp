@@ -25,6 +25,18 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Fills `folder` with `names`: a name ending in "/" becomes a folder, any other a
+// file holding "keep " and its name.
+void populate(const QString &folder, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (name.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir(folder).mkdir(name.chopped(1)));
+        else
+            writeFile(folder + QLatin1Char('/') + name, "keep " + name.toUtf8());
+    }
+}
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -102,12 +114,7 @@ void tst_FileUtils::writableFolderProbeLeavesNothingBehind()
 {
     QFETCH(QStringList, existing);
     QTemporaryDir dir;
-    for (const QString &name : std::as_const(existing)) {
-        if (name.endsWith(QLatin1Char('/')))
-            QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
-        else
-            writeFile(dir.filePath(name), "keep " + name.toUtf8());
-    }
+    populate(dir.path(), existing);
     const QStringList before = entries(dir.path());
 
     QVERIFY(ZrFileUtils::isFolderPathWritable(dir.path()));
@@ -231,12 +238,7 @@ void tst_FileUtils::discKindsByTopFolder()
     QFETCH(bool, dvd);
     QFETCH(bool, bluray);
     QTemporaryDir disc;
-    for (const QString &name : std::as_const(top)) {
-        if (name.endsWith(QLatin1Char('/')))
-            QVERIFY(QDir(disc.path()).mkdir(name.chopped(1)));
-        else
-            writeFile(disc.filePath(name), "x");
-    }
+    populate(disc.path(), top);
     QCOMPARE(ZrFileUtils::isDVDDiscInDriver(disc.path()), dvd);
     QCOMPARE(ZrFileUtils::isBDDiscInDriver(disc.path()), bluray);
 }
