@@ -218,6 +218,10 @@ void tst_SingleInstance::runtimeFolderMustBeTheUsersOwn()
         runtimeVariable = dir.filePath(QString(120, QLatin1Char('r')));
         QVERIFY(QDir().mkdir(runtimeVariable));
         setPermissions(runtimeVariable, 0700);
+    } else if (runtime == QLatin1String("relative")) {
+        QVERIFY(QDir().mkdir(runtimePath));
+        setPermissions(runtimePath, 0700);
+        runtimeVariable = QDir::current().relativeFilePath(runtimePath);
     } else if (runtime == QLatin1String("link")) {
         const QString target = dir.filePath(QStringLiteral("real"));
         QVERIFY(QDir().mkdir(target));
