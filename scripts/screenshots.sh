@@ -136,7 +136,7 @@ for skin in Daylight Midnight Compact Plain; do
     start_demo 1 --skin "$skin" -l en
     shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/main-window-$lower.png"
     stop_demo
-    start_demo 1 --skin "$skin" -l en --page 5
+    start_demo 1 --skin "$skin" -l en --page galleryPage
     shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/widgets-$lower.png"
     stop_demo
 done

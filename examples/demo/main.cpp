@@ -5,11 +5,14 @@
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
-//   --page N                  starts on the N-th page (0 = the first)
+//   --page NAME               starts on the page of that object name ("galleryPage", ...)
 //   --show-window KIND        also opens the main window of KIND: "hosted" or "native"
 //   --exit-on-first-paint     ends once the main window has been painted, printing the resident
 //                             memory then ("rss-kb N") and writing the style sheet in use to the
 //                             file given by --dump-style-sheet FILE (for bench/bench_startup)
+//
+// The window runs once per user: a second start brings the running demo's window to
+// the front, says so on standard output and ends.
 
 #include "demowindow.h"
 #include "identitypage.h"
@@ -19,6 +22,7 @@
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
+#include <ZrSingleInstance.h>
 
 #include <QApplication>
 #include <QFile>
@@ -119,6 +123,8 @@ int main(int argc, char **argv)
     int result = 0;
     if (print) {
         result = printFacts();
+    } else if (!ZrSingleInstance::instance()->isAppRunnabled()) {
+        QTextStream(stdout) << "framework-demo is already running: its window was brought to the front.\n";
     } else {
         DemoWindow window;
         const bool showDialog = hasOption(argc, argv, "--show-dialog");
@@ -133,14 +139,18 @@ int main(int argc, char **argv)
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
         if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {
-            if (auto *tabs = window.findChild<QTabWidget *>())
-                tabs->setCurrentIndex(page.toInt());
+            auto *tabs = window.findChild<QTabWidget *>();
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                if (tabs->widget(i)->findChild<QWidget *>(page))
+                    tabs->setCurrentIndex(i);
+            }
         }
         std::unique_ptr<FirstPaintExit> exitOnPaint;
         if (hasOption(argc, argv, "--exit-on-first-paint"))
             exitOnPaint =
                 std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"));
         window.show();
+        ZrSingleInstance::instance()->setTopLevelWidget(&window);
         if (showDialog)
             window.openSampleDialog(false);
         const QString other = optionValue(argc, argv, "--show-window");
@@ -151,6 +161,7 @@ int main(int argc, char **argv)
         Framework::startService(false);
         result = app.exec();
     }
+    ZrSingleInstance::release();
     Framework::uninit();
     return result;
 }

@@ -181,7 +181,8 @@ private:
 
 bool isPrivateFolder(const QString &path)
 {
-    if (path.isEmpty())
+    // A relative folder would depend on the working directory of each start.
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
         return false;
     struct stat info;
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)

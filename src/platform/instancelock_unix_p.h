@@ -10,8 +10,8 @@
 namespace ZrPrivate {
 
 /// Whether `path` is a folder of the current user that nobody else can enter or
-/// change: a real folder (not a symbolic link), owned by the effective user, with
-/// no permission bits for the group or others.
+/// change: an absolute path to a real folder (not a symbolic link), owned by the
+/// effective user, with no permission bits for the group or others.
 bool isPrivateFolder(const QString &path);
 
 /// The folder that holds the single-instance locks and sockets of the current user:

@@ -31,7 +31,7 @@ struct SystemMenuState
     bool operator==(const SystemMenuState &o) const
     {
         return restore == o.restore && move == o.move && size == o.size && minimize == o.minimize
-            && maximize == o.maximize && close == o.close;
+               && maximize == o.maximize && close == o.close;
     }
 };
 
@@ -115,8 +115,7 @@ public:
     /// `globalPos` with the entries of `state` enabled, and carries out the
     /// command chosen (restore, move, size, minimise, maximise or close the
     /// window). Returns that command, None when the menu was dismissed.
-    virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos,
-                                        const SystemMenuState &state) = 0;
+    virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) = 0;
 
     /// Answers the window system's request for the maximised position and size of
     /// the frameless `window` (WM_GETMINMAXINFO on Windows) with the primary screen's

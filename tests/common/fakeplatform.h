@@ -14,7 +14,7 @@
 class FakeInstanceLock : public ZrPrivate::InstanceLock
 {
 public:
-    FakeInstanceLock(bool first, bool publishes, QWidget **published)
+    FakeInstanceLock(bool first, const bool *publishes, QWidget **published)
         : m_first(first)
         , m_publishes(publishes)
         , m_published(published)
@@ -22,7 +22,7 @@ public:
     bool isFirst() const override { return m_first; }
     bool publishWindow(QWidget *window) override
     {
-        if (!m_publishes)
+        if (!*m_publishes)
             return false;
         *m_published = window;
         return true;
@@ -30,7 +30,7 @@ public:
 
 private:
     bool m_first;
-    bool m_publishes;
+    const bool *m_publishes;
     QWidget **m_published;
 };
 
@@ -86,7 +86,8 @@ public:
     }
 
     // The single-instance lock: whether a new lock is first, whether publishing
-    // succeeds, the names asked for and the window last published.
+    // succeeds (read at each publishing), the names asked for and the window last
+    // published. The locks must not outlive the fake.
     bool instanceFirst = true;
     bool instancePublishes = true;
     QStringList instanceLockNames;
@@ -94,7 +95,7 @@ public:
     std::unique_ptr<ZrPrivate::InstanceLock> acquireInstanceLock(const QString &name) override
     {
         instanceLockNames.append(name);
-        return std::make_unique<FakeInstanceLock>(instanceFirst, instancePublishes, &publishedWindow);
+        return std::make_unique<FakeInstanceLock>(instanceFirst, &instancePublishes, &publishedWindow);
     }
 
     // Windows brought to the front and raised, in order.

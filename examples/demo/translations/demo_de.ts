@@ -4,57 +4,57 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="99"/>
+        <location filename="../appearancepage.cpp" line="100"/>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="101"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="102"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="103"/>
         <source>Show a framed dialog</source>
         <translation>Gerahmten Dialog zeigen</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="104"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>Skins gestalten jedes Fenster auf einmal neu: Farben, Schriften, Größen, Bilder, die Schaltflächen der Titelleiste und den Umriss des Fensters. Sprachen übersetzen die Texte des Frameworks und der Anwendung gemeinsam.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="106"/>
+        <location filename="../appearancepage.cpp" line="107"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>Ihre Auswahl wird gespeichert und beim nächsten Start wieder angewendet.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="114"/>
+        <location filename="../appearancepage.cpp" line="115"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="128"/>
+        <location filename="../appearancepage.cpp" line="129"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1: ein Paket, skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="130"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1: ein Ordner, skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="142"/>
+        <location filename="../appearancepage.cpp" line="143"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="154"/>
+        <location filename="../appearancepage.cpp" line="155"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>Skalierungsfaktor des Bildschirms: %1 (%2 dpi). Verwendetes Stylesheet: %3 Zeichen.</translation>
     </message>
@@ -62,57 +62,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="35"/>
+        <location filename="../demowindow.cpp" line="36"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="42"/>
         <source>Widgets</source>
         <translation>Steuerelemente</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="78"/>
+        <location filename="../demowindow.cpp" line="80"/>
         <source>&amp;Windows</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="79"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>&amp;Hosted main window...</source>
         <translation>&amp;Eingebettetes Hauptfenster...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="80"/>
+        <location filename="../demowindow.cpp" line="82"/>
         <source>&amp;Native-frame window...</source>
         <translation>Fenster mit &amp;Systemrahmen...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="82"/>
+        <location filename="../demowindow.cpp" line="84"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="77"/>
+        <location filename="../demowindow.cpp" line="79"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
@@ -134,9 +134,117 @@
         <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="81"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="41"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPage</name>
+    <message>
+        <location filename="../filespage.cpp" line="77"/>
+        <source>The drives of this system cannot be listed.</source>
+        <translation>Die Laufwerke dieses Systems lassen sich nicht auflisten.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="81"/>
+        <source>no video disc, or no disc</source>
+        <translation>keine Video-Disc oder keine Disc</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="83"/>
+        <source>DVD-Video</source>
+        <translation>DVD-Video</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="85"/>
+        <source>Blu-ray</source>
+        <translation>Blu-ray</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="88"/>
+        <source>(no UDF volume)</source>
+        <translation>(kein UDF-Datenträger)</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="90"/>
+        <source>This system has no optical drive.</source>
+        <translation>Dieses System hat kein optisches Laufwerk.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="91"/>
+        <source>Optical drives: %1</source>
+        <translation>Optische Laufwerke: %1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="96"/>
+        <source>Folder to check</source>
+        <translation>Zu prüfender Ordner</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="111"/>
+        <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
+        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="113"/>
+        <source>Optical drives</source>
+        <translation>Optische Laufwerke</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Disc</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Volume name</source>
+        <translation>Datenträgername</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="116"/>
+        <source>Writable folder</source>
+        <translation>Beschreibbarer Ordner</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="118"/>
+        <source>Temporary folder: %1</source>
+        <translation>Temporärer Ordner: %1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="119"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="120"/>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="122"/>
+        <source>A file can be created, written and deleted in this folder.</source>
+        <translation>In diesem Ordner lässt sich eine Datei anlegen, schreiben und löschen.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="124"/>
+        <source>This folder cannot be written.</source>
+        <translation>In diesen Ordner lässt sich nicht schreiben.</translation>
     </message>
 </context>
 <context>
@@ -232,27 +340,27 @@
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="174"/>
+        <location filename="../gallerypage.cpp" line="176"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="175"/>
+        <location filename="../gallerypage.cpp" line="177"/>
         <source>Disabled</source>
         <translation>Deaktiviert</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="178"/>
+        <location filename="../gallerypage.cpp" line="180"/>
         <source>Open a file...</source>
         <translation>Datei öffnen...</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="180"/>
+        <location filename="../gallerypage.cpp" line="182"/>
         <source>Tool bar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="182"/>
+        <location filename="../gallerypage.cpp" line="184"/>
         <source>Dock widget</source>
         <translation>Andockfenster</translation>
     </message>
@@ -456,27 +564,27 @@
 <context>
     <name>SampleDialog</name>
     <message>
-        <location filename="../sampledialog.cpp" line="17"/>
+        <location filename="../sampledialog.cpp" line="41"/>
         <source>Framed dialog</source>
         <translation>Gerahmter Dialog</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="22"/>
+        <location filename="../sampledialog.cpp" line="42"/>
         <source>This dialog derives from ZrDialogBase. Drag it by any free area, resize it at its edges; its outline comes from the skin&apos;s mask image.</source>
         <translation>Dieser Dialog ist von ZrDialogBase abgeleitet. Ziehen Sie ihn an einer freien Stelle, ändern Sie seine Größe an den Rändern; sein Umriss stammt aus dem Maskenbild des Skins.</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="44"/>
         <source>Output name:</source>
         <translation>Ausgabename:</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="26"/>
         <source>holiday-video</source>
         <translation>urlaubsvideo</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="29"/>
+        <location filename="../sampledialog.cpp" line="45"/>
         <source>Open the folder when done</source>
         <translation>Ordner nach Abschluss öffnen</translation>
     </message>
@@ -667,12 +775,12 @@
 <context>
     <name>SkinPreviewDialog</name>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="64"/>
+        <location filename="../skinpreviewdialog.cpp" line="66"/>
         <source>Skin preview</source>
         <translation>Skin-Vorschau</translation>
     </message>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="66"/>
+        <location filename="../skinpreviewdialog.cpp" line="68"/>
         <source>This dialog is framed by the framework: its title bar, background, mask and button row follow the current skin &quot;%1&quot;. Switch the skin or the language while it is open.</source>
         <translation>Dieser Dialog wird vom Framework gerahmt: Titelleiste, Hintergrund, Maske und Schaltflächenzeile folgen dem aktuellen Skin „%1“. Wechseln Sie Skin oder Sprache, während er geöffnet ist.</translation>
     </message>

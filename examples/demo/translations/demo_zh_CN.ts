@@ -4,57 +4,57 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="99"/>
+        <location filename="../appearancepage.cpp" line="100"/>
         <source>Skin</source>
         <translation>皮肤</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="101"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="102"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="103"/>
         <source>Show a framed dialog</source>
         <translation>显示带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="104"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>皮肤会一次性改变所有窗口的外观：颜色、字体、尺寸、图片、标题栏按钮和窗口轮廓。语言会同时翻译框架和应用程序的文字。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="106"/>
+        <location filename="../appearancepage.cpp" line="107"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>您的选择会被保存，并在下次启动时再次应用。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="114"/>
+        <location filename="../appearancepage.cpp" line="115"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="128"/>
+        <location filename="../appearancepage.cpp" line="129"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1：资源包，skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="130"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1：文件夹，skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="142"/>
+        <location filename="../appearancepage.cpp" line="143"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="154"/>
+        <location filename="../appearancepage.cpp" line="155"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>屏幕缩放系数：%1（%2 dpi）。当前样式表：%3 个字符。</translation>
     </message>
@@ -62,57 +62,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="35"/>
+        <location filename="../demowindow.cpp" line="36"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Updates</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Windows</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="42"/>
         <source>Widgets</source>
         <translation>控件</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="78"/>
+        <location filename="../demowindow.cpp" line="80"/>
         <source>&amp;Windows</source>
         <translation>窗口(&amp;W)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="79"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>&amp;Hosted main window...</source>
         <translation>托管主窗口(&amp;H)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="80"/>
+        <location filename="../demowindow.cpp" line="82"/>
         <source>&amp;Native-frame window...</source>
         <translation>系统边框窗口(&amp;N)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="82"/>
+        <location filename="../demowindow.cpp" line="84"/>
         <source>Framed dialog...</source>
         <translation>带框架的对话框...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation type="vanished">文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="77"/>
+        <location filename="../demowindow.cpp" line="79"/>
         <source>Framed &amp;dialog...</source>
         <translation>带框架的对话框(&amp;D)...</translation>
     </message>
@@ -134,9 +134,117 @@
         <translation type="vanished">帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="81"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>About &amp;Qt</source>
         <translation>关于 &amp;Qt</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="41"/>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPage</name>
+    <message>
+        <location filename="../filespage.cpp" line="77"/>
+        <source>The drives of this system cannot be listed.</source>
+        <translation>无法列出此系统的驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="81"/>
+        <source>no video disc, or no disc</source>
+        <translation>无视频光盘或无光盘</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="83"/>
+        <source>DVD-Video</source>
+        <translation>DVD 视频</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="85"/>
+        <source>Blu-ray</source>
+        <translation>蓝光</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="88"/>
+        <source>(no UDF volume)</source>
+        <translation>（无 UDF 卷）</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="90"/>
+        <source>This system has no optical drive.</source>
+        <translation>此系统没有光驱。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="91"/>
+        <source>Optical drives: %1</source>
+        <translation>光驱数量：%1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="96"/>
+        <source>Folder to check</source>
+        <translation>要检查的文件夹</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="111"/>
+        <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
+        <translation>演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="113"/>
+        <source>Optical drives</source>
+        <translation>光驱</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Disc</source>
+        <translation>光盘</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Volume name</source>
+        <translation>卷名</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="116"/>
+        <source>Writable folder</source>
+        <translation>可写文件夹</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="118"/>
+        <source>Temporary folder: %1</source>
+        <translation>临时文件夹：%1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="119"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="120"/>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="122"/>
+        <source>A file can be created, written and deleted in this folder.</source>
+        <translation>可以在此文件夹中创建、写入和删除文件。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="124"/>
+        <source>This folder cannot be written.</source>
+        <translation>此文件夹不可写。</translation>
     </message>
 </context>
 <context>
@@ -232,27 +340,27 @@
         <translation>选择文件</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="174"/>
+        <location filename="../gallerypage.cpp" line="176"/>
         <source>Enabled</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="175"/>
+        <location filename="../gallerypage.cpp" line="177"/>
         <source>Disabled</source>
         <translation>禁用</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="178"/>
+        <location filename="../gallerypage.cpp" line="180"/>
         <source>Open a file...</source>
         <translation>打开文件...</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="180"/>
+        <location filename="../gallerypage.cpp" line="182"/>
         <source>Tool bar</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../gallerypage.cpp" line="182"/>
+        <location filename="../gallerypage.cpp" line="184"/>
         <source>Dock widget</source>
         <translation>停靠窗口</translation>
     </message>
@@ -456,27 +564,27 @@
 <context>
     <name>SampleDialog</name>
     <message>
-        <location filename="../sampledialog.cpp" line="17"/>
+        <location filename="../sampledialog.cpp" line="41"/>
         <source>Framed dialog</source>
         <translation>带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="22"/>
+        <location filename="../sampledialog.cpp" line="42"/>
         <source>This dialog derives from ZrDialogBase. Drag it by any free area, resize it at its edges; its outline comes from the skin&apos;s mask image.</source>
         <translation>此对话框派生自 ZrDialogBase。可在任意空白处拖动它，在边缘调整其大小；它的轮廓来自皮肤的遮罩图片。</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="44"/>
         <source>Output name:</source>
         <translation>输出名称：</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="26"/>
         <source>holiday-video</source>
         <translation>假日视频</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="29"/>
+        <location filename="../sampledialog.cpp" line="45"/>
         <source>Open the folder when done</source>
         <translation>完成后打开文件夹</translation>
     </message>
@@ -667,12 +775,12 @@
 <context>
     <name>SkinPreviewDialog</name>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="64"/>
+        <location filename="../skinpreviewdialog.cpp" line="66"/>
         <source>Skin preview</source>
         <translation>皮肤预览</translation>
     </message>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="66"/>
+        <location filename="../skinpreviewdialog.cpp" line="68"/>
         <source>This dialog is framed by the framework: its title bar, background, mask and button row follow the current skin &quot;%1&quot;. Switch the skin or the language while it is open.</source>
         <translation>此对话框由框架加上边框：其标题栏、背景、遮罩和按钮行都跟随当前皮肤“%1”。请在它打开时切换皮肤或语言。</translation>
     </message>
