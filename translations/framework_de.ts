@@ -950,6 +950,74 @@
     </message>
 </context>
 <context>
+    <name>Framework_String</name>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="18"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+    </message>
+</context>
+<context>
+    <name>ZrAboutDlg</name>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="159"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="160"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="161"/>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <source>version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
+        <source>HomePage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="185"/>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
+        <source>HomePage:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="189"/>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="190"/>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>ZrApplicationUpdate</name>
     <message>
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="63"/>
@@ -976,6 +1044,43 @@
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="196"/>
         <source>The current version is the latest version.</source>
         <translation>Sie verwenden bereits die neueste Version.</translation>
+    </message>
+</context>
+<context>
+    <name>ZrProgressDialog</name>
+    <message>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="58"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="82"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ZrUpdateDialog</name>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="115"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
+        <source>A new version is available.Would you like to update now?</source>
+        <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="118"/>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="119"/>
+        <source>Remind Me Later</source>
+        <translation>Später erinnern</translation>
     </message>
 </context>
 <context>
