@@ -1012,9 +1012,9 @@
         <translation>Support:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="190"/>
-        <source>Copyright © %1 %2. All rights reserved.</source>
-        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
     </message>
 </context>
 <context>

@@ -1012,9 +1012,9 @@
         <translation>技术支持：</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="190"/>
-        <source>Copyright © %1 %2. All rights reserved.</source>
-        <translation>版权所有 © %1 %2。保留所有权利。</translation>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <source>Copyright © %1 %2</source>
+        <translation>版权所有 © %1 %2</translation>
     </message>
 </context>
 <context>
