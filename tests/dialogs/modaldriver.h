@@ -23,7 +23,9 @@ public:
     void whenShown(std::function<void(T *)> action, int timeoutMs = 5000)
     {
         m_expired = false;
+        cancel();
         auto *timer = new QTimer;
+        m_timer = timer;
         const QDeadlineTimer deadline(timeoutMs);
         QObject::connect(timer, &QTimer::timeout, timer, [this, timer, deadline, action] {
             T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
@@ -44,6 +46,14 @@ public:
     }
 
     bool expired() const { return m_expired; }
+    // Stops waiting: for a test that expects no dialog at all.
+    void cancel()
+    {
+        if (m_timer) {
+            m_timer->stop();
+            m_timer->deleteLater();
+        }
+    }
 
     static void closeAllDialogs()
     {
@@ -79,6 +89,7 @@ public:
 
 private:
     bool m_expired = false;
+    QPointer<QTimer> m_timer;
 };
 
 #endif

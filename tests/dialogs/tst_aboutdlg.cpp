@@ -112,8 +112,7 @@ void tst_AboutDlg::copyrightYears_data()
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("expected");
     QTest::newRow("a span") << "<FoundYear>2008</FoundYear><ToYear>2026</ToYear>"
-                            << QStringLiteral(
-                                   "Copyright © 2008-2026 Lumen Softworks Ltd.");
+                            << QStringLiteral("Copyright © 2008-2026 Lumen Softworks Ltd.");
     QTest::newRow("found year equal to to year: one year")
         << "<FoundYear>2026</FoundYear><ToYear>2026</ToYear>"
         << QStringLiteral("Copyright © 2026 Lumen Softworks Ltd.");
@@ -209,8 +208,7 @@ void tst_AboutDlg::languageChangeRebuildsEveryText()
     QCOMPARE(textOf(dialog, "labelHomePage"),
              QStringLiteral("Homepage: <a href=\"https://www.example.com/\" "
                             "style=\"color:#ff0000\">https://www.example.com/</a>"));
-    QCOMPARE(textOf(dialog, "labelCopyright"),
-             QStringLiteral("Copyright © 2008-2026 Lumen Softworks Ltd."));
+    QCOMPARE(textOf(dialog, "labelCopyright"), QStringLiteral("Copyright © 2008-2026 Lumen Softworks Ltd."));
     resources->setCurrentLanguage(QStringLiteral("zh_CN"));
     QApplication::processEvents();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("关于"));
