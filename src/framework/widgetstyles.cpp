@@ -1,5 +1,6 @@
 #include "widgetstyles_p.h"
 
+#include <QApplication>
 #include <QCommonStyle>
 #include <QPointer>
 #include <QProxyStyle>
@@ -30,6 +31,8 @@ public:
 class CustomStyleNoEtch : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
                       const QString &text, QPalette::ColorRole textRole) const override
     {
@@ -67,8 +70,12 @@ QStyle *noEtchStyle()
 {
     // Kept for the life of the process, like the widgets that use it.
     static QPointer<QStyle> style;
-    if (!style)
-        style = new CustomStyleNoEtch;
+    if (!style) {
+        // A proxy without a base would draw with the desktop's default style, not the
+        // application's: give it a fresh instance of the application's style.
+        QStyle *base = QApplication::style() ? QStyleFactory::create(QApplication::style()->name()) : nullptr;
+        style = new CustomStyleNoEtch(base);
+    }
     return style;
 }
 
