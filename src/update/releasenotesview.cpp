@@ -106,7 +106,10 @@ QString stripTags(const QString &html)
 ReleaseNotesView::ReleaseNotesView(QWidget *parent)
     : QTextBrowser(parent)
 {
-    setDocument(new NoResourceDocument(this));
+    auto *notes = new NoResourceDocument(this);
+    // As the browser's own document: a read-only view keeps no undo history.
+    notes->setUndoRedoEnabled(false);
+    setDocument(notes);
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setContextMenuPolicy(Qt::NoContextMenu);
