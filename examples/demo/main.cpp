@@ -5,17 +5,22 @@
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
+//   --open-dialog NAME        opens a standard dialog at start: message, about or update (for screenshots)
+//   --update-url URL          asks this update server instead of the product's
 
 #include "demowindow.h"
+#include "dialogspage.h"
 #include "identitypage.h"
 
 #include <Framework.h>
+#include <ZrApplicationUpdate.h>
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstring>
 
@@ -72,6 +77,9 @@ int main(int argc, char **argv)
         ZrSettings::instance()->currentLanguage(ZrProductInfo::instance()->defaultLanguage()));
     if (const QString skin = optionValue(argc, argv, "--skin"); !skin.isEmpty())
         ZrResourceMgr::instance()->setCurrentSkin(skin);
+    if (const QString url = optionValue(argc, argv, "--update-url");
+        !url.isEmpty() && Framework::applicationUpdate())
+        Framework::applicationUpdate()->setUpdateRequestUrl(url);
 
     int result = 0;
     if (print) {
@@ -84,6 +92,12 @@ int main(int argc, char **argv)
         window.show();
         if (showDialog)
             window.openSampleDialog(false);
+        if (const QString dialog = optionValue(argc, argv, "--open-dialog"); !dialog.isEmpty()) {
+            QTimer::singleShot(300, &window, [&window, dialog] {
+                if (auto *page = window.findChild<DialogsPage *>())
+                    page->open(dialog);
+            });
+        }
         Framework::startService(false);
         result = app.exec();
     }
