@@ -65,15 +65,22 @@ shoot() {
     echo "screenshots: $file"
 }
 
+# Prints the id of the first visible window whose name matches `pattern`, waiting up
+# to ten seconds; nothing when none shows.
+wait_for_window() {
+    local pattern=$1 id=""
+    for _ in $(seq 1 100); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
 for skin in Daylight Midnight; do
     "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
     demo_pid=$!
-    dialog=""
-    for _ in $(seq 1 100); do
-        dialog="$(xdotool search --onlyvisible --name '^Framed dialog$' 2>/dev/null | head -n 1 || true)"
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
+    dialog="$(wait_for_window '^Framed dialog$')"
     if [ -z "$dialog" ]; then
         echo "screenshots: the demo's windows did not appear" >&2
         cat "$work/demo.log" >&2
@@ -120,12 +127,7 @@ for skin in Daylight Midnight; do
         "$demo" --skin "$skin" --open-dialog "$dialog" --update-url "http://127.0.0.1:$port/update" \
             >"$work/demo.log" 2>&1 &
         demo_pid=$!
-        id=""
-        for _ in $(seq 1 100); do
-            id="$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)"
-            [ -n "$id" ] && break
-            sleep 0.1
-        done
+        id="$(wait_for_window "$title")"
         if [ -z "$id" ]; then
             echo "screenshots: the $dialog dialog did not appear" >&2
             cat "$work/demo.log" >&2

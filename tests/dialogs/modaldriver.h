@@ -86,6 +86,19 @@ public:
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    // "Escape", "Enter", "Close" (the title bar's button), or the object name of a
+    // button to click.
+    static void end(QWidget *dialog, const QString &how)
+    {
+        if (how == QLatin1String("Escape"))
+            pressEscape(dialog);
+        else if (how == QLatin1String("Enter"))
+            pressEnter(dialog);
+        else if (how == QLatin1String("Close"))
+            clickTitleBarClose(dialog);
+        else
+            click(dialog, how);
+    }
 
 private:
     bool m_expired = false;

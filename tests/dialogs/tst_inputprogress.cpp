@@ -163,10 +163,10 @@ void tst_InputProgress::progressFormHasTheNamesSkinsAddress()
 void tst_InputProgress::progressCancelsEveryWay_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Cancel") << "btnCancel";
     QTest::newRow("Escape") << "Escape";
     QTest::newRow("title bar close") << "Close";
-    QTest::newRow("close()") << "close";
+    QTest::newRow("close()") << "close()";
 }
 
 void tst_InputProgress::progressCancelsEveryWay()
@@ -175,14 +175,10 @@ void tst_InputProgress::progressCancelsEveryWay()
     ZrProgressDialog dialog;
     QSignalSpy rejected(&dialog, &QDialog::rejected);
     m_driver.whenShown<ZrProgressDialog>([how](ZrProgressDialog *shown) {
-        if (how == QLatin1String("Cancel"))
-            ModalDriver::click(shown, QStringLiteral("btnCancel"));
-        else if (how == QLatin1String("Escape"))
-            ModalDriver::pressEscape(shown);
-        else if (how == QLatin1String("Close"))
-            ModalDriver::clickTitleBarClose(shown);
-        else
+        if (how == QLatin1String("close()"))
             shown->close();
+        else
+            ModalDriver::end(shown, how);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(rejected.count(), 1);

@@ -229,14 +229,7 @@ void tst_UpdateDialog::normalModeResults()
     QFETCH(int, result);
     QFETCH(bool, requested);
     ZrUpdateDialog dialog;
-    m_driver.whenShown<ZrUpdateDialog>([how](ZrUpdateDialog *shown) {
-        if (how == QLatin1String("Escape"))
-            ModalDriver::pressEscape(shown);
-        else if (how == QLatin1String("Close"))
-            ModalDriver::clickTitleBarClose(shown);
-        else
-            ModalDriver::click(shown, how);
-    });
+    m_driver.whenShown<ZrUpdateDialog>([how](ZrUpdateDialog *shown) { ModalDriver::end(shown, how); });
     QCOMPARE(dialog.exec(), result);
     QCOMPARE(dialog.isUpdateRequested(), requested);
 }
@@ -259,14 +252,7 @@ void tst_UpdateDialog::forcedModeAsksForTheUpdateEveryWay()
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("btnRemindMeLater"))->isEnabled());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
              QStringLiteral("You have to update this program for the regular usage."));
-    m_driver.whenShown<ZrUpdateDialog>([how](ZrUpdateDialog *shown) {
-        if (how == QLatin1String("Escape"))
-            ModalDriver::pressEscape(shown);
-        else if (how == QLatin1String("Close"))
-            ModalDriver::clickTitleBarClose(shown);
-        else
-            ModalDriver::click(shown, how);
-    });
+    m_driver.whenShown<ZrUpdateDialog>([how](ZrUpdateDialog *shown) { ModalDriver::end(shown, how); });
     dialog.exec();
     QVERIFY(dialog.isUpdateRequested());
 }
