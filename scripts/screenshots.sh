@@ -7,10 +7,10 @@
 # X display with openbox (scripts/run-with-openbox.sh), once per skin, with the
 # framed sample dialog open beside the main window, and saves what the X server
 # shows of both, shaped outline included, into docs/images/:
-#   framed-window-<skin>.png, framed-dialog-<skin>.png
+#   framed-window-<skin>.png, framed-dialog-<skin>.png (Daylight, Midnight, Plain)
 # and of the standard dialogs, each opened by the demo at start (the update prompt fed
 # by the development update server, started here on a free port):
-#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png
+#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight)
 # It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
 set -eu
 
@@ -77,7 +77,7 @@ wait_for_window() {
     echo "$id"
 }
 
-for skin in Daylight Midnight; do
+for skin in Daylight Midnight Plain; do
     "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
     demo_pid=$!
     dialog="$(wait_for_window '^Framed dialog$')"
