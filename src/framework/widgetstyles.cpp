@@ -66,14 +66,16 @@ bool applyItemViewStyle(QWidget *widget, QStyle *platformStyle)
     return true;
 }
 
-QStyle *noEtchStyle()
+QStyle *noEtchStyle(QStyle *platformStyle)
 {
     // Kept for the life of the process, like the widgets that use it.
     static QPointer<QStyle> style;
     if (!style) {
-        // A proxy without a base would draw with the desktop's default style, not the
-        // application's: give it a fresh instance of the application's style.
-        QStyle *base = QApplication::style() ? QStyleFactory::create(QApplication::style()->name()) : nullptr;
+        // A proxy without a base would draw with the desktop's default style: give it a
+        // fresh instance of the platform style (a skin's sheet wraps the application's
+        // style, which the factory cannot make again).
+        QStyle *reference = platformStyle ? platformStyle : QApplication::style();
+        QStyle *base = reference ? QStyleFactory::create(reference->name()) : nullptr;
         style = new CustomStyleNoEtch(base);
     }
     return style;
