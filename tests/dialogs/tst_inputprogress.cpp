@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void progressCancelsEveryWay_data();
     void progressCancelsEveryWay();
     void progressEndsWithAcceptWhenTheJobReportsBack();
+    void progressBarTakesTheSkinsAnimation();
     void progressRetranslatesItsButtonOnly();
 
 private:
@@ -191,6 +193,21 @@ void tst_InputProgress::progressEndsWithAcceptWhenTheJobReportsBack()
     m_driver.whenShown<ZrProgressDialog>([](ZrProgressDialog *shown) { shown->accept(); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(rejected.count(), 0);
+}
+
+void tst_InputProgress::progressBarTakesTheSkinsAnimation()
+{
+    ZrResourceMgr::instance()->setCurrentSkin(QStringLiteral("Daylight"));
+    ZrProgressDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *bar = dialog.findChild<ZrWaitingBar *>(QStringLiteral("labelScan"));
+    QCOMPARE(bar->movieImage(),
+             DialogFixtures::appDir() + QStringLiteral("/skin/Daylight/Framework/images/waiting.gif"));
+    QVERIFY(bar->movie() && bar->movie()->isValid());
+    QCOMPARE(bar->movie()->scaledSize(), bar->size());
+    dialog.hide();
+    qApp->setStyleSheet(QString());
 }
 
 void tst_InputProgress::progressRetranslatesItsButtonOnly()
