@@ -364,6 +364,10 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText_data()
     for (int i = 0; i < 40; ++i)
         tables += "<table><tr><td>level";
     QTest::newRow("nested tables") << tables << QStringLiteral("level");
+    QByteArray rows = "<table>";
+    while (rows.size() < size - 20)
+        rows += "<tr><td>row</td><td>y</td></tr>";
+    QTest::newRow("a table of 1 MiB") << rows + "</table>" << QStringLiteral("row");
 }
 
 void tst_UpdateDialog::unruledNotesOpenAsPlainText()
