@@ -76,6 +76,7 @@ void tst_AboutDlg::formHasTheNamesSkinsAddress()
 {
     ZrAboutDlg dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("ZrAboutDlg"));
+    QCOMPARE(dialog.size(), QSize(476, 294));
     for (const char *name : {"zrDialogExClient", "frmAboutImageContainter", "frmContent",
                              "frmHorzProductVersion", "frmVertProductVersion"})
         QVERIFY2(dialog.findChild<QFrame *>(QLatin1String(name)), name);

@@ -65,6 +65,7 @@ void tst_InputProgress::inputFormHasTheNamesSkinsAddress()
 {
     ZrInputDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("ZrInputDialog"));
+    QCOMPARE(dialog.size(), QSize(258, 81));
     QVERIFY(dialog.findChild<QFrame *>(QStringLiteral("zrDialogExClient")));
     QVERIFY(dialog.findChild<QFrame *>(QStringLiteral("frmContent")));
     QVERIFY(dialog.findChild<QFrame *>(QStringLiteral("frmButtonBoxBackGround")));
@@ -138,6 +139,7 @@ void tst_InputProgress::progressFormHasTheNamesSkinsAddress()
 {
     ZrProgressDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("ZrProgressDialog"));
+    QCOMPARE(dialog.size(), QSize(418, 107));
     for (const char *name :
          {"zrDialogExClient", "frmContent", "frmContentContainer", "frmButtonBoxBackGround"})
         QVERIFY2(dialog.findChild<QFrame *>(QLatin1String(name)), name);

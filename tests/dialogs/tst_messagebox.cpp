@@ -91,6 +91,7 @@ void tst_MessageBox::formHasTheNamesSkinsAddress()
 {
     ZrMessageBox box;
     QCOMPARE(box.objectName(), QStringLiteral("ZrMessageBox"));
+    QCOMPARE(box.size(), QSize(350, 81));
     QVERIFY(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
     for (const char *name :

@@ -190,6 +190,7 @@ void tst_UpdateDialog::formAndNormalTexts()
 {
     ZrUpdateDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("ZrUpdateDialog"));
+    QCOMPARE(dialog.size(), QSize(418, 249));
     for (const char *name : {"zrDialogExClient", "frmContent", "frmWebViewBorder", "frmButtonBoxBackGround"})
         QVERIFY2(dialog.findChild<QFrame *>(QLatin1String(name)), name);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Update"));
