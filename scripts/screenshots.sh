@@ -10,7 +10,10 @@
 #   framed-window-<skin>.png, framed-dialog-<skin>.png (Daylight, Midnight, Plain),
 #   main-window-<skin>.png, widgets-<skin>.png (the widget gallery page),
 #   main-window-de.png, main-window-zh_CN.png, hosted-main-window.png and
-#   native-main-window.png
+#   native-main-window.png,
+# and of the standard dialogs, each opened by the demo at start (the update prompt fed
+# by the development update server, started here on a free port):
+#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight)
 # It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
 set -eu
 
@@ -35,8 +38,10 @@ out="$root/docs/images"
 mkdir -p "$out"
 work="$(mktemp -d "${TMPDIR:-/tmp}/screenshots.XXXXXX")"
 demo_pid=""
+server_pid=""
 cleanup() {
     [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null && wait "$demo_pid" 2>/dev/null
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -64,15 +69,22 @@ shoot() {
     echo "screenshots: $file"
 }
 
+# Prints the id of the first visible window whose name matches `pattern`, waiting up
+# to ten seconds; nothing when none shows.
+wait_for_window() {
+    local pattern=$1 id=""
+    for _ in $(seq 1 100); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
 for skin in Daylight Midnight Plain; do
     "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
     demo_pid=$!
-    dialog=""
-    for _ in $(seq 1 100); do
-        dialog="$(xdotool search --onlyvisible --name '^Framed dialog$' 2>/dev/null | head -n 1 || true)"
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
+    dialog="$(wait_for_window '^Framed dialog$')"
     if [ -z "$dialog" ]; then
         echo "screenshots: the demo's windows did not appear" >&2
         cat "$work/demo.log" >&2
@@ -155,3 +167,45 @@ stop_demo
 start_demo 2 --skin Daylight -l en --show-window native
 shoot "$(window_of_width 620)" "$out/native-main-window.png" 24
 stop_demo
+
+# The standard dialogs, each over the demo window, under the same two skins.
+build_dir="$(cd "$(dirname "$demo")/../.." && pwd)"
+server="$build_dir/tools/framework-update-server/framework-update-server"
+"$server" --port 0 --answer "$build_dir/examples/demo/update/answer.xml" 2>"$work/server.log" &
+server_pid=$!
+port=""
+for _ in $(seq 1 100); do
+    port="$(sed -n 's|^listening on http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/server.log")"
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+if [ -z "$port" ]; then
+    echo "screenshots: the update server did not start" >&2
+    cat "$work/server.log" >&2
+    exit 1
+fi
+
+for skin in Daylight Midnight; do
+    lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
+    for dialog in message about update; do
+        case "$dialog" in
+            message) title='^Message box$' ;;
+            about) title='^About$' ;;
+            update) title='^Update$' ;;
+        esac
+        "$demo" --skin "$skin" --open-dialog "$dialog" --update-url "http://127.0.0.1:$port/update" \
+            >"$work/demo.log" 2>&1 &
+        demo_pid=$!
+        id="$(wait_for_window "$title")"
+        if [ -z "$id" ]; then
+            echo "screenshots: the $dialog dialog did not appear" >&2
+            cat "$work/demo.log" >&2
+            exit 1
+        fi
+        sleep 1.5
+        shoot "$id" "$out/dialog-$dialog-$lower.png"
+        kill "$demo_pid" 2>/dev/null
+        wait "$demo_pid" 2>/dev/null || true
+        demo_pid=""
+    done
+done

@@ -950,6 +950,74 @@
     </message>
 </context>
 <context>
+    <name>Framework_String</name>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="18"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+    </message>
+</context>
+<context>
+    <name>ZrAboutDlg</name>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="159"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="160"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="161"/>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <source>version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
+        <source>HomePage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="185"/>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
+        <source>HomePage:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="189"/>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ZrApplicationUpdate</name>
     <message>
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="63"/>
@@ -976,43 +1044,6 @@
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="196"/>
         <source>The current version is the latest version.</source>
         <translation>Sie verwenden bereits die neueste Version.</translation>
-    </message>
-</context>
-<context>
-    <name>ZrWinTitleBar</name>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="174"/>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="131"/>
-        <source>Move</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="132"/>
-        <source>Size</source>
-        <translation>Größe ändern</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="172"/>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="176"/>
-        <source>Maximize</source>
-        <translation>Maximieren</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="178"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1323,80 @@
         <location filename="../src/window/standardmenus.cpp" line="68"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ZrProgressDialog</name>
+    <message>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="95"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ZrUpdateDialog</name>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="115"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
+        <source>A new version is available.Would you like to update now?</source>
+        <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="118"/>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="119"/>
+        <source>Remind Me Later</source>
+        <translation>Später erinnern</translation>
+    </message>
+</context>
+<context>
+    <name>ZrWinTitleBar</name>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="179"/>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="131"/>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="132"/>
+        <source>Size</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="177"/>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="181"/>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="183"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -950,6 +950,74 @@
     </message>
 </context>
 <context>
+    <name>Framework_String</name>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="18"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>您必须更新此程序才能正常使用。</translation>
+    </message>
+</context>
+<context>
+    <name>ZrAboutDlg</name>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="159"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="160"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="161"/>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <source>version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
+        <source>Copyright</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="185"/>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
+        <source>HomePage:</source>
+        <translation>主页：</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="189"/>
+        <source>Support:</source>
+        <translation>技术支持：</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <source>Copyright © %1 %2</source>
+        <translation>版权所有 © %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ZrApplicationUpdate</name>
     <message>
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="63"/>
@@ -976,43 +1044,6 @@
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="196"/>
         <source>The current version is the latest version.</source>
         <translation>当前版本已是最新版本。</translation>
-    </message>
-</context>
-<context>
-    <name>ZrWinTitleBar</name>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="174"/>
-        <source>Restore</source>
-        <translation>还原</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="131"/>
-        <source>Move</source>
-        <translation>移动</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="132"/>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="172"/>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="176"/>
-        <source>Maximize</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="178"/>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1323,80 @@
         <location filename="../src/window/standardmenus.cpp" line="68"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
+    </message>
+</context>
+<context>
+    <name>ZrProgressDialog</name>
+    <message>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="95"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZrUpdateDialog</name>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="115"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>您必须更新此程序才能正常使用。</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
+        <source>A new version is available.Would you like to update now?</source>
+        <translation>有新版本可用。是否立即更新？</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="118"/>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="119"/>
+        <source>Remind Me Later</source>
+        <translation>稍后提醒我</translation>
+    </message>
+</context>
+<context>
+    <name>ZrWinTitleBar</name>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="179"/>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="131"/>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="132"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="177"/>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="181"/>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="183"/>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

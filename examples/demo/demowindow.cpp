@@ -3,6 +3,7 @@
 #include "appearancepage.h"
 #include "clientframe.h"
 #include "demomainwindows.h"
+#include "dialogspage.h"
 #include "filespage.h"
 #include "gallerypage.h"
 #include "identitypage.h"
@@ -38,6 +39,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     addPage(new SettingsPage, QT_TR_NOOP("Settings"));
     addPage(new AppearancePage, QT_TR_NOOP("Appearance"));
     addPage(new WindowsPage(this), QT_TR_NOOP("Windows"));
+    addPage(new DialogsPage, QT_TR_NOOP("Dialogs"));
     addPage(new FilesPage, QT_TR_NOOP("Files"));
     addPage(new GalleryPage, QT_TR_NOOP("Widgets"));
 

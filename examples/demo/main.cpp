@@ -13,12 +13,16 @@
 //
 // The window runs once per user: a second start brings the running demo's window to
 // the front, says so on standard output and ends.
+//   --open-dialog NAME        opens a standard dialog at start: message, about or update (for screenshots)
+//   --update-url URL          asks this update server instead of the product's
 
 #include "demowindow.h"
+#include "dialogspage.h"
 #include "identitypage.h"
 #include "residentmemory.h"
 
 #include <Framework.h>
+#include <ZrApplicationUpdate.h>
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
@@ -119,6 +123,9 @@ int main(int argc, char **argv)
         ZrSettings::instance()->currentLanguage(ZrProductInfo::instance()->defaultLanguage()));
     if (const QString skin = optionValue(argc, argv, "--skin"); !skin.isEmpty())
         ZrResourceMgr::instance()->setCurrentSkin(skin);
+    if (const QString url = optionValue(argc, argv, "--update-url");
+        !url.isEmpty() && Framework::applicationUpdate())
+        Framework::applicationUpdate()->setUpdateRequestUrl(url);
 
     int result = 0;
     if (print) {
@@ -158,6 +165,12 @@ int main(int argc, char **argv)
             window.openHostedWindow();
         else if (other == QLatin1String("native"))
             window.openNativeWindow();
+        if (const QString dialog = optionValue(argc, argv, "--open-dialog"); !dialog.isEmpty()) {
+            QTimer::singleShot(300, &window, [&window, dialog] {
+                if (auto *page = window.findChild<DialogsPage *>())
+                    page->open(dialog);
+            });
+        }
         Framework::startService(false);
         result = app.exec();
     }

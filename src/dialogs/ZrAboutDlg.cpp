@@ -187,8 +187,8 @@ void ZrAboutDlg::rebuildContent()
     d->labelVersion2->setText(version);
     d->labelHomePage->setText(tr("HomePage:") + link(product->homePage()));
     d->labelSupport->setText(tr("Support:") + link(product->supportUrl()));
-    d->labelCopyright->setText(tr("Copyright \u00a9 %1 %2. All rights reserved.")
-                                   .arg(product->foundToYear(), product->companyFullName()));
+    d->labelCopyright->setText(
+        tr("Copyright \u00a9 %1 %2").arg(product->foundToYear(), product->companyFullName()));
 
     QPixmap picture(ZrResourceMgr::instance()->aboutImagePath());
     if (!picture.isNull())

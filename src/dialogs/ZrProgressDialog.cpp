@@ -19,6 +19,9 @@ public:
     ZrWaitingBar *labelScan = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *btnCancel = nullptr;
+    // Set while done() runs: a toolkit that closes the window from done() must not
+    // have the close taken for a second cancel.
+    bool finishing = false;
 };
 
 ZrProgressDialog::ZrProgressDialog(QWidget *parent)
@@ -69,10 +72,20 @@ void ZrProgressDialog::setMessageText(const QString &text)
     d->labelMessage->setText(text);
 }
 
+void ZrProgressDialog::done(int result)
+{
+    const bool outer = !d->finishing;
+    d->finishing = true;
+    ZrDialogBase::done(result);
+    if (outer)
+        d->finishing = false;
+}
+
 void ZrProgressDialog::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    reject();
+    if (!d->finishing && isVisible())
+        reject();
 }
 
 void ZrProgressDialog::changeEvent(QEvent *event)

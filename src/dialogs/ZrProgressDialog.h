@@ -27,6 +27,9 @@ public:
 
     void setMessageText(const QString &text);
 
+public Q_SLOTS:
+    void done(int result) override;
+
 protected:
     /// Closing the window is a cancel.
     void closeEvent(QCloseEvent *event) override;

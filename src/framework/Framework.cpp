@@ -192,7 +192,7 @@ bool Framework::customizeWidgetStyle(QWidget *widget)
 
 void Framework::customStyleNoEtchWin8(QWidget *widget)
 {
-    QStyle *style = ZrPrivate::noEtchStyle();
+    QStyle *style = ZrPrivate::noEtchStyle(m_pPlatformStyle);
     if (m_bWin8 && widget)
         widget->setStyle(style);
 }

@@ -1,5 +1,6 @@
 #include "widgetstyles_p.h"
 
+#include <QApplication>
 #include <QCommonStyle>
 #include <QPointer>
 #include <QProxyStyle>
@@ -30,6 +31,8 @@ public:
 class CustomStyleNoEtch : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
                       const QString &text, QPalette::ColorRole textRole) const override
     {
@@ -63,12 +66,18 @@ bool applyItemViewStyle(QWidget *widget, QStyle *platformStyle)
     return true;
 }
 
-QStyle *noEtchStyle()
+QStyle *noEtchStyle(QStyle *platformStyle)
 {
     // Kept for the life of the process, like the widgets that use it.
     static QPointer<QStyle> style;
-    if (!style)
-        style = new CustomStyleNoEtch;
+    if (!style) {
+        // A proxy without a base would draw with the desktop's default style: give it a
+        // fresh instance of the platform style (a skin's sheet wraps the application's
+        // style, which the factory cannot make again).
+        QStyle *reference = platformStyle ? platformStyle : QApplication::style();
+        QStyle *base = reference ? QStyleFactory::create(reference->name()) : nullptr;
+        style = new CustomStyleNoEtch(base);
+    }
     return style;
 }
 

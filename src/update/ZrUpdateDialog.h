@@ -23,7 +23,9 @@ class ZrUpdateDialogPrivate;
  * nothing loaded from anywhere (no images, style sheets or frames from the network
  * or from files), no scripts and no context menu; a clicked link opens in the
  * system browser when it is http or https and is ignored otherwise, and the view
- * never navigates. Notes larger than 1 MiB are not shown.
+ * never navigates. Notes too large or too deeply nested for the rich-text layout
+ * (over 1 Mi characters, 64 nested elements, 3 nested tables or 2000 table cells)
+ * are shown as plain text, their tags removed.
  *
  * Skins address "ZrUpdateDialog", "frmContent", "label", "frmWebViewBorder",
  * "webView", "frmButtonBoxBackGround", "btnUpdateNow" and "btnRemindMeLater".

@@ -49,6 +49,7 @@ bool isTameHtml(const QString &html)
         return false;
     int depth = 0;
     int tableDepth = 0;
+    int cells = 0;
     const qsizetype size = html.size();
     for (qsizetype i = 0; i < size; ++i) {
         if (html.at(i) != QLatin1Char('<'))
@@ -67,6 +68,11 @@ bool isTameHtml(const QString &html)
         while (nameEnd < tag.size() && tag.at(nameEnd).isLetterOrNumber())
             ++nameEnd;
         const QStringView name = tag.left(nameEnd);
+        if (!closing
+            && (name.compare(QLatin1String("td"), Qt::CaseInsensitive) == 0
+                || name.compare(QLatin1String("th"), Qt::CaseInsensitive) == 0)
+            && ++cells > ReleaseNotesLimits::maxTableCells)
+            return false;
         if (name.isEmpty() || isVoidElement(name) || closesImplicitly(name))
             continue;
         const bool table = name.compare(QLatin1String("table"), Qt::CaseInsensitive) == 0;
@@ -106,7 +112,10 @@ QString stripTags(const QString &html)
 ReleaseNotesView::ReleaseNotesView(QWidget *parent)
     : QTextBrowser(parent)
 {
-    setDocument(new NoResourceDocument(this));
+    auto *notes = new NoResourceDocument(this);
+    // As the browser's own document: a read-only view keeps no undo history.
+    notes->setUndoRedoEnabled(false);
+    setDocument(notes);
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setContextMenuPolicy(Qt::NoContextMenu);

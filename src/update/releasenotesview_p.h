@@ -7,16 +7,18 @@ namespace ZrPrivate {
 
 // How far release notes may go before the view shows them as plain text: the rich
 // text layout takes time that grows steeply with nesting (a few dozen nested tables
-// take minutes), and the notes come from a server we do not control.
+// take minutes) and with the cells of tables (a table of 1 MiB takes seconds), and the
+// notes come from a server we do not control.
 struct ReleaseNotesLimits
 {
     static constexpr int maxLength = 1024 * 1024; // characters shown at all
     static constexpr int maxDepth = 64; // nested elements
     static constexpr int maxTableDepth = 3; // nested tables
+    static constexpr int maxTableCells = 2000; // cells of all tables
 };
 
-// Whether `html` stays within the limits (length, nesting, table nesting). One pass
-// over the text, tolerant of malformed markup.
+// Whether `html` stays within the limits (length, nesting, tables). One pass over the
+// text, tolerant of malformed markup.
 bool isTameHtml(const QString &html);
 // `html` with its tags removed, in one pass.
 QString stripTags(const QString &html);

@@ -62,57 +62,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="41"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="42"/>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Widgets</source>
         <translation>Steuerelemente</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="80"/>
+        <location filename="../demowindow.cpp" line="82"/>
         <source>&amp;Windows</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="81"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>&amp;Hosted main window...</source>
         <translation>&amp;Eingebettetes Hauptfenster...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="82"/>
+        <location filename="../demowindow.cpp" line="84"/>
         <source>&amp;Native-frame window...</source>
         <translation>Fenster mit &amp;Systemrahmen...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="84"/>
+        <location filename="../demowindow.cpp" line="86"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="85"/>
+        <location filename="../demowindow.cpp" line="87"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="79"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
@@ -134,14 +134,227 @@
         <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Files</source>
         <translation>Dateien</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="42"/>
+        <source>Dialogs</source>
+        <translation>Dialoge</translation>
+    </message>
+</context>
+<context>
+    <name>DialogsPage</name>
+    <message>
+        <location filename="../dialogspage.cpp" line="109"/>
+        <source>Message box</source>
+        <translation>Meldungsfenster</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="112"/>
+        <source>The conversion has finished.</source>
+        <translation>Die Umwandlung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="115"/>
+        <source>The disc is almost full.</source>
+        <translation>Der Datenträger ist fast voll.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="119"/>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="122"/>
+        <source>Replace the existing file?</source>
+        <translation>Die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="129"/>
+        <source>All files were converted.</source>
+        <translation>Alle Dateien wurden umgewandelt.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="130"/>
+        <source>Two files could not be converted.</source>
+        <translation>Zwei Dateien konnten nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="134"/>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="142"/>
+        <source>The message box returned %1.</source>
+        <translation>Das Meldungsfenster gab %1 zurück.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="148"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="149"/>
+        <source>New name (at most 20 characters):</source>
+        <translation>Neuer Name (höchstens 20 Zeichen):</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="150"/>
+        <source>My video</source>
+        <translation>Mein Video</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="153"/>
+        <source>Entered: %1</source>
+        <translation>Eingegeben: %1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="155"/>
+        <source>The input was cancelled.</source>
+        <translation>Die Eingabe wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="161"/>
+        <source>Converting</source>
+        <translation>Umwandlung</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="162"/>
+        <source>Converting the files, this takes about four seconds...</source>
+        <translation>Die Dateien werden umgewandelt, das dauert etwa vier Sekunden ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job has finished.</source>
+        <translation>Der Auftrag ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job was cancelled.</source>
+        <translation>Der Auftrag wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="179"/>
+        <source>The waiting indicator was closed by the application after 2.5 seconds.</source>
+        <translation>Die Warteanzeige wurde nach 2,5 Sekunden von der Anwendung geschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="192"/>
+        <source>This product does not check for updates.</source>
+        <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="199"/>
+        <source>Asking the update server...</source>
+        <translation>Der Aktualisierungsserver wird gefragt ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="207"/>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="221"/>
+        <source>Remind me later.</source>
+        <translation>Später erinnern.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="228"/>
+        <source>Update requested: %1</source>
+        <translation>Aktualisierung angefordert: %1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="234"/>
+        <source>The start-up gate lets this version run.</source>
+        <translation>Die Startprüfung lässt diese Version laufen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="235"/>
+        <source>The start-up gate stops this version: an update is required.</source>
+        <translation>Die Startprüfung hält diese Version an: Eine Aktualisierung ist erforderlich.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="265"/>
+        <source>Message boxes</source>
+        <translation>Meldungsfenster</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="266"/>
+        <source>Other dialogs</source>
+        <translation>Weitere Dialoge</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="268"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="269"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="270"/>
+        <source>Critical</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="271"/>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="272"/>
+        <source>Skin&apos;s OK icon</source>
+        <translation>OK-Symbol des Skins</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="273"/>
+        <source>Skin&apos;s Wrong icon</source>
+        <translation>Fehler-Symbol des Skins</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="280"/>
+        <source>Input...</source>
+        <translation>Eingabe ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="281"/>
+        <source>Progress...</source>
+        <translation>Fortschritt ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="282"/>
+        <source>Waiting...</source>
+        <translation>Warten ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="283"/>
+        <source>About...</source>
+        <translation>Info ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="284"/>
+        <source>Update prompt...</source>
+        <translation>Aktualisierungshinweis ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="285"/>
+        <source>Start-up gate</source>
+        <translation>Startprüfung</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="286"/>
+        <source>Force the update (a minimum version above this one)</source>
+        <translation>Aktualisierung erzwingen (Mindestversion über dieser)</translation>
     </message>
 </context>
 <context>

@@ -62,57 +62,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Updates</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="41"/>
         <source>Windows</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="42"/>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Widgets</source>
         <translation>控件</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="80"/>
+        <location filename="../demowindow.cpp" line="82"/>
         <source>&amp;Windows</source>
         <translation>窗口(&amp;W)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="81"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>&amp;Hosted main window...</source>
         <translation>托管主窗口(&amp;H)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="82"/>
+        <location filename="../demowindow.cpp" line="84"/>
         <source>&amp;Native-frame window...</source>
         <translation>系统边框窗口(&amp;N)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="84"/>
+        <location filename="../demowindow.cpp" line="86"/>
         <source>Framed dialog...</source>
         <translation>带框架的对话框...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="85"/>
+        <location filename="../demowindow.cpp" line="87"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation type="vanished">文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="79"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>Framed &amp;dialog...</source>
         <translation>带框架的对话框(&amp;D)...</translation>
     </message>
@@ -134,14 +134,227 @@
         <translation type="vanished">帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>About &amp;Qt</source>
         <translation>关于 &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Files</source>
         <translation>文件</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="42"/>
+        <source>Dialogs</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>DialogsPage</name>
+    <message>
+        <location filename="../dialogspage.cpp" line="109"/>
+        <source>Message box</source>
+        <translation>消息框</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="112"/>
+        <source>The conversion has finished.</source>
+        <translation>转换已完成。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="115"/>
+        <source>The disc is almost full.</source>
+        <translation>磁盘快满了。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="119"/>
+        <source>The file could not be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="122"/>
+        <source>Replace the existing file?</source>
+        <translation>要替换现有文件吗？</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="129"/>
+        <source>All files were converted.</source>
+        <translation>所有文件均已转换。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="130"/>
+        <source>Two files could not be converted.</source>
+        <translation>有两个文件无法转换。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="134"/>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="142"/>
+        <source>The message box returned %1.</source>
+        <translation>消息框返回了 %1。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="148"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="149"/>
+        <source>New name (at most 20 characters):</source>
+        <translation>新名称（最多 20 个字符）：</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="150"/>
+        <source>My video</source>
+        <translation>我的视频</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="153"/>
+        <source>Entered: %1</source>
+        <translation>已输入：%1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="155"/>
+        <source>The input was cancelled.</source>
+        <translation>输入已取消。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="161"/>
+        <source>Converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="162"/>
+        <source>Converting the files, this takes about four seconds...</source>
+        <translation>正在转换文件，大约需要四秒钟……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job has finished.</source>
+        <translation>任务已完成。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job was cancelled.</source>
+        <translation>任务已取消。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="179"/>
+        <source>The waiting indicator was closed by the application after 2.5 seconds.</source>
+        <translation>等待指示器在 2.5 秒后由应用程序关闭。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="192"/>
+        <source>This product does not check for updates.</source>
+        <translation>此产品不检查更新。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="199"/>
+        <source>Asking the update server...</source>
+        <translation>正在询问更新服务器……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="207"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="221"/>
+        <source>Remind me later.</source>
+        <translation>稍后提醒。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="228"/>
+        <source>Update requested: %1</source>
+        <translation>已请求更新：%1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="234"/>
+        <source>The start-up gate lets this version run.</source>
+        <translation>启动检查允许此版本运行。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="235"/>
+        <source>The start-up gate stops this version: an update is required.</source>
+        <translation>启动检查阻止此版本：必须更新。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="265"/>
+        <source>Message boxes</source>
+        <translation>消息框</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="266"/>
+        <source>Other dialogs</source>
+        <translation>其他对话框</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="268"/>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="269"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="270"/>
+        <source>Critical</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="271"/>
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="272"/>
+        <source>Skin&apos;s OK icon</source>
+        <translation>皮肤的确定图标</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="273"/>
+        <source>Skin&apos;s Wrong icon</source>
+        <translation>皮肤的错误图标</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="280"/>
+        <source>Input...</source>
+        <translation>输入……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="281"/>
+        <source>Progress...</source>
+        <translation>进度……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="282"/>
+        <source>Waiting...</source>
+        <translation>等待……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="283"/>
+        <source>About...</source>
+        <translation>关于……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="284"/>
+        <source>Update prompt...</source>
+        <translation>更新提示……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="285"/>
+        <source>Start-up gate</source>
+        <translation>启动检查</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="286"/>
+        <source>Force the update (a minimum version above this one)</source>
+        <translation>强制更新（最低版本高于当前版本）</translation>
     </message>
 </context>
 <context>
