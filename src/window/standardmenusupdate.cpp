@@ -43,9 +43,12 @@ void StandardMenus::checkForUpdate()
     progress->setMessageText(text(CheckingForUpdatesText));
     m_updateProgressDialog = progress;
     connect(progress, &QDialog::rejected, this, &StandardMenus::cancelUpdateCheck);
+    // The window (and this object with it) may be gone when the loop returns.
+    QPointer<StandardMenus> self(this);
     progress->exec();
-    m_updateProgressDialog = nullptr;
     delete progress;
+    if (self)
+        m_updateProgressDialog = nullptr;
 }
 
 void StandardMenus::cancelUpdateCheck()

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -265,6 +266,20 @@ private Q_SLOTS:
         QTRY_COMPARE(m_server->requests.size(), 1);
         QTest::qWait(200);
         QCOMPARE(results.count(), 0);
+        QCOMPARE(watcher.classNames(), QStringList{"ZrProgressDialog"});
+    }
+
+    void aWindowClosedWhileItChecksIsNoCrash()
+    {
+        m_server->behaviour = TestHttpServer::Behaviour::NeverAnswer;
+        ModalWatcher watcher;
+        QPointer<FramedWindow> window = new FramedWindow;
+        watcher.actions.insert(QStringLiteral("ZrProgressDialog"), [window](QDialog *) {
+            if (window)
+                window->deleteLater();
+        });
+        window->on_update();
+        QTRY_VERIFY(!window);
         QCOMPARE(watcher.classNames(), QStringList{"ZrProgressDialog"});
     }
 
