@@ -322,6 +322,15 @@ private Q_SLOTS:
         menuEntry(skins, QStringLiteral("Beta"))->trigger();
         QCOMPARE(changes.count(), 2);
         QVERIFY(native.mask().isEmpty());
+
+        // The public slots take the choice from the action that sent the signal.
+        QAction own(QStringLiteral("Alpha, please"));
+        own.setData(QStringLiteral("Alpha"));
+        connect(&own, &QAction::triggered, &framed, &ZrMainWindowBase::on_changeSkin);
+        own.trigger();
+        QCOMPARE(ZrResourceMgr::instance()->currentSkin(), QStringLiteral("Alpha"));
+        framed.on_changeSkin(); // no sender: nothing happens
+        QCOMPARE(ZrResourceMgr::instance()->currentSkin(), QStringLiteral("Alpha"));
     }
 
     void savesAndRestoresTheGeometry()
