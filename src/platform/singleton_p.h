@@ -5,8 +5,8 @@ namespace ZrPrivate {
 
 /**
  * The one object of a framework singleton (the product description, the resource
- * manager, the settings, the single-instance guard): created without a parent by the first instance(), deleted
- * by release(), which clears the pointer so that the next instance() starts afresh.
+ * manager, the settings, the single-instance guard): created without a parent by the first instance(),
+ * deleted by release(), which clears the pointer so that the next instance() starts afresh.
  *
  * The singleton's own static instance() passes a factory, which may call its private
  * constructor:
