@@ -1,12 +1,16 @@
+#include "ZrMainWindowBase.h"
 #include "ZrWidgetBase.h"
 #include "ZrWidgetFrame.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -30,6 +34,35 @@ public:
         postCreateDerivedWidget(true, false, nullptr);
     }
 };
+
+// A main window with the standard menus in its extended title bar.
+class FramedMainWindow : public ZrMainWindowBase
+{
+    Q_OBJECT
+
+public:
+    FramedMainWindow()
+    {
+        auto *outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *client = new QFrame(this);
+        client->setObjectName(QStringLiteral("zrMainWindowClient"));
+        auto *inner = new QVBoxLayout(client);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->addWidget(new QLabel(QStringLiteral("content"), client));
+        outer->addWidget(client);
+        auto *bar = new QMenuBar(this);
+        appendStandardMenus(bar);
+        postCreateDerivedMainWindow(true, true, bar);
+    }
+};
+
+std::unique_ptr<QWidget> createWindow(const QString &kind)
+{
+    if (kind == QLatin1String("main window"))
+        return std::make_unique<FramedMainWindow>();
+    return std::make_unique<FramedWidget>();
+}
 
 // Counts the timer events delivered to a window and everything it owns.
 class TimerEventCounter : public QObject
@@ -92,35 +125,43 @@ private Q_SLOTS:
 
 void tst_IdleWakeups::idleFramedWindowHasNoTimerEvents_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("history");
-    QTest::newRow("never hovered") << QStringLiteral("none");
-    QTest::newRow("hovered at an edge, then left") << QStringLiteral("edge");
-    QTest::newRow("maximised under the pointer") << QStringLiteral("maximised");
+    for (const QString kind : {QStringLiteral("widget"), QStringLiteral("main window")}) {
+        QTest::addRow("%s: never hovered", qPrintable(kind)) << kind << QStringLiteral("none");
+        QTest::addRow("%s: hovered at an edge, then left", qPrintable(kind))
+            << kind << QStringLiteral("edge");
+        QTest::addRow("%s: maximised under the pointer", qPrintable(kind))
+            << kind << QStringLiteral("maximised");
+    }
 }
 
 void tst_IdleWakeups::idleFramedWindowHasNoTimerEvents()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, history);
-    FramedWidget window;
-    window.setGeometry(300, 300, 300, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A pointer resting over the window is polled, as it should be: keep it away.
+    QCursor::setPos(QGuiApplication::primaryScreen(), QPoint(10, 10));
+    const std::unique_ptr<QWidget> window = createWindow(kind);
+    window->setGeometry(300, 300, 300, 200);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     if (history == QLatin1String("edge")) {
-        pointerEnters(&window, QPoint(0, 100));
-        QTRY_COMPARE(window.cursor().shape(), Qt::SizeHorCursor);
-        pointerLeaves(&window);
+        pointerEnters(window.get(), QPoint(0, 100));
+        QTRY_COMPARE(window->cursor().shape(), Qt::SizeHorCursor);
+        pointerLeaves(window.get());
         // The poll takes the resize cursor back, then stops.
-        QTRY_COMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        QTRY_COMPARE(window->cursor().shape(), Qt::ArrowCursor);
     } else if (history == QLatin1String("maximised")) {
-        pointerEnters(&window, QPoint(150, 100));
-        window.showMaximized();
-        QTRY_VERIFY(window.isMaximized());
+        pointerEnters(window.get(), QPoint(150, 100));
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
     }
 
     // Whatever was under way settles (the last poll, a deferred work-area check).
     QTest::qWait(1000);
-    TimerEventCounter counter(&window);
+    TimerEventCounter counter(window.get());
     QTest::qWait(3000);
     QCOMPARE(counter.count, 0);
 }
