@@ -10,7 +10,10 @@
 # set and QT_QPA_PLATFORM=wayland, and exits with the command's status after
 # stopping both. DISPLAY stays set to the Xvfb display: weston's output fills its
 # root window from (0, 0), so an X screenshot of the root (import -window root) is
-# the compositor's output, and xdotool moves weston's pointer through it.
+# the compositor's output, and xdotool moves weston's pointer through it. The
+# back end moves its pointer by the X pointer's relative motion; the script puts
+# both in the top-left corner before the command runs, so that xdotool's positions
+# are the compositor's (tests/wayland/compositorscreen.h keeps them together).
 # Exits 77 (ctest's skip code) when Xvfb, weston, weston-info, xdpyinfo or Qt's
 # Wayland platform plugin are not installed, or a server does not come up.
 set -u
@@ -98,6 +101,9 @@ if ! wait_for weston_ready; then
     exit 77
 fi
 sleep 0.5
+if command -v xdotool >/dev/null 2>&1; then
+    xdotool mousemove 1279 799 && sleep 0.05 && xdotool mousemove 0 0 && sleep 0.05
+fi
 
 export XDG_RUNTIME_DIR="$runtime"
 export WAYLAND_DISPLAY="$socket"

@@ -1,0 +1,483 @@
+// The framed widget and dialog bases as clients of a real Wayland compositor
+// (weston inside Xvfb, started by scripts/run-with-weston.sh: a 1280 x 800 output
+// with the shell's 32-pixel panel across the top). A Wayland client cannot read or
+// set its position, so every position here is what the compositor shows: found in
+// a screenshot of its output by a colour only the window under test paints.
+
+#include "ZrDialogBase.h"
+#include "ZrWidgetBase.h"
+#include "ZrWidgetFrame.h"
+#include "ZrWinTitleBar.h"
+
+#include "compositorscreen.h"
+#include "maskimages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+using namespace CompositorScreen;
+
+namespace {
+
+const QColor windowColour(0xe0, 0x10, 0x9f);
+const QColor dialogColour(0x12, 0xc8, 0x3a);
+const QColor belowColour(0xf0, 0xa0, 0x05);
+const QColor menuColour(0x05, 0x7a, 0xf0);
+constexpr int panelHeight = 32;
+
+constexpr Qt::WindowFlags allButtons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    | Qt::WindowCloseButtonHint;
+
+// A block of one colour that counts the presses reaching it and lets them through
+// to the window, as the content of a title bar does.
+class Block : public QWidget
+{
+public:
+    Block(const QColor &colour, QWidget *parent)
+        : QWidget(parent)
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Window, colour);
+        setPalette(palette);
+        setAutoFillBackground(true);
+        setMinimumSize(160, 100);
+    }
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        event->ignore();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        ++releases;
+        event->ignore();
+    }
+};
+
+// The client frame every framed window of the library holds its content in.
+QVBoxLayout *clientLayout(QWidget *window, const char *clientName)
+{
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *client = new QFrame(window);
+    client->setObjectName(QLatin1String(clientName));
+    outer->addWidget(client);
+    auto *inner = new QVBoxLayout(client);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    return inner;
+}
+
+class Window : public ZrWidgetBase
+{
+    Q_OBJECT
+
+public:
+    explicit Window(const QColor &colour = windowColour, Qt::WindowFlags flags = allButtons)
+        : ZrWidgetBase(nullptr, flags)
+    {
+        setWindowTitle(QStringLiteral("Framed window on Wayland"));
+        block = new Block(colour, this);
+        clientLayout(this, "zrWidgetExClient")->addWidget(block);
+        postCreateDerivedWidget(true, false, nullptr);
+    }
+    ZrWinTitleBar *bar() const { return qobject_cast<ZrWinTitleBar *>(widgetFrame()->titleBar()); }
+    Block *block = nullptr;
+};
+
+class Dialog : public ZrDialogBase
+{
+    Q_OBJECT
+
+public:
+    explicit Dialog(QWidget *parent)
+        : ZrDialogBase(parent)
+    {
+        setWindowTitle(QStringLiteral("Framed dialog on Wayland"));
+        block = new Block(dialogColour, this);
+        block->setMinimumSize(220, 120);
+        clientLayout(this, "zrDialogExClient")->addWidget(block);
+        postCreateDerivedDialog(true, false, nullptr);
+    }
+    Block *block = nullptr;
+};
+
+QToolButton *button(const Window &window, const char *name)
+{
+    return window.bar()->findChild<QToolButton *>(QLatin1String(name));
+}
+
+// A point of the caption that is neither a button nor the icon.
+QPoint captionPoint(const Window &window)
+{
+    return QPoint(window.bar()->width() / 3, window.bar()->height() / 2);
+}
+
+QMenu *openPopup()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+class tst_WlFramedWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void titleBarDragMovesTheWindow();
+    void edgeDragResizesWithinTheSizeLimits_data();
+    void edgeDragResizesWithinTheSizeLimits();
+    void titleBarMaximisesAndRestores();
+    void systemMenuOpensAtTheTitleBarAndItsCommandsWork();
+    void systemMenuMoveAndSizeGoThroughTheCompositor();
+    void maskShapesTheInputRegion();
+    void dialogOpensOverItsParent();
+    void menuButtonMenuOpensBelowTheButton();
+
+private:
+    QRect show(Window &window, const QSize &size = QSize(420, 300));
+    QRect place(Window &window, const QRect &at, const QPoint &topLeft);
+};
+
+void tst_WlFramedWindows::initTestCase()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QSKIP("needs a Wayland compositor (run through scripts/run-with-weston.sh)");
+    for (const char *tool : {"xdotool", "import"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    }
+    // The system menu and popups get a colour of their own, so that they can be found.
+    qApp->setStyleSheet(QStringLiteral("QMenu { background-color: %1; }").arg(menuColour.name()));
+    QVERIFY2(!grab().isNull(), "no screenshot of the compositor's output");
+}
+
+void tst_WlFramedWindows::init()
+{
+    parkPointer();
+}
+
+void tst_WlFramedWindows::cleanup()
+{
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()
+                || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                                [](QWidget *w) { return w->isVisible(); }));
+}
+
+QRect tst_WlFramedWindows::show(Window &window, const QSize &size)
+{
+    window.resize(size);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QRect();
+    return findWindow(window.block, window.block->palette().color(QPalette::Window));
+}
+
+// Drags the window by its caption until the compositor shows it at `topLeft`, so
+// that the drags of a test stay on the screen wherever the compositor placed it.
+QRect tst_WlFramedWindows::place(Window &window, const QRect &at, const QPoint &topLeft)
+{
+    const QColor colour = window.block->palette().color(QPalette::Window);
+    QRect now = at;
+    for (int attempt = 0; attempt < 3 && !now.isEmpty() && now.topLeft() != topLeft; ++attempt) {
+        const QPoint grip = onScreen(now, window.bar(), captionPoint(window));
+        drag(grip, grip + topLeft - now.topLeft());
+        parkPointer();
+        now = findWindow(window.block, colour);
+    }
+    return now;
+}
+
+void tst_WlFramedWindows::titleBarDragMovesTheWindow()
+{
+    Window window;
+    const QRect before = show(window);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(before.size(), QSize(420, 300));
+
+    const QPoint grip = onScreen(before, window.bar(), captionPoint(window));
+    QVERIFY(drag(grip, grip + QPoint(150, 90)));
+    parkPointer();
+    const QRect after = findWindow(window.block, windowColour);
+    const QPoint moved = after.topLeft() - before.topLeft();
+    QVERIFY2(qAbs(moved.x() - 150) <= 20 && qAbs(moved.y() - 90) <= 20,
+             qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
+    QCOMPARE(window.size(), QSize(420, 300));
+    QCOMPARE(window.widgetFrame()->dragMode(), int(ZrWidgetFrame::DragNone));
+
+    // The compositor kept the release; the window takes clicks again afterwards.
+    const int presses = window.block->presses;
+    QVERIFY(click(onScreen(after, window.block, window.block->rect().center())));
+    QTRY_COMPARE(window.block->presses, presses + 1);
+    QTRY_COMPARE(window.block->releases, window.block->presses);
+}
+
+void tst_WlFramedWindows::edgeDragResizesWithinTheSizeLimits_data()
+{
+    QTest::addColumn<QPoint>("edge"); // on a window of 420 x 300
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QSize>("expected");
+
+    QTest::newRow("right edge: wider") << QPoint(419, 150) << QPoint(80, 0) << QSize(500, 300);
+    QTest::newRow("bottom edge: taller") << QPoint(210, 299) << QPoint(0, 60) << QSize(420, 360);
+    QTest::newRow("corner: held at the maximum") << QPoint(419, 299) << QPoint(300, 200) << QSize(600, 420);
+    QTest::newRow("right edge: held at the minimum") << QPoint(419, 150) << QPoint(-300, 0) << QSize(300, 300);
+}
+
+void tst_WlFramedWindows::edgeDragResizesWithinTheSizeLimits()
+{
+    QFETCH(QPoint, edge);
+    QFETCH(QPoint, by);
+    QFETCH(QSize, expected);
+
+    Window window;
+    window.setMinimumSize(300, 220);
+    window.setMaximumSize(600, 420);
+    const QRect before = place(window, show(window), QPoint(100, 100));
+    QCOMPARE(before.topLeft(), QPoint(100, 100));
+
+    const QPoint from = before.topLeft() + edge;
+    QVERIFY(drag(from, from + by));
+    QTRY_VERIFY2(qAbs(window.width() - expected.width()) <= 2 && qAbs(window.height() - expected.height()) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    expected = window.size();
+    parkPointer();
+    // The compositor shows it at that size, its top-left corner where it was.
+    const QRect after = findWindow(window.block, windowColour);
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(after.size(), expected);
+}
+
+void tst_WlFramedWindows::titleBarMaximisesAndRestores()
+{
+    Window window;
+    const QRect before = show(window);
+    QVERIFY(!before.isEmpty());
+    // The compositor's work area: the output below the shell's panel.
+    const QRect workArea(0, panelHeight, 1280, 800 - panelHeight);
+
+    QToolButton *maximize = button(window, "btnMaximize");
+    QVERIFY(maximize->isVisible());
+    QVERIFY(click(onScreen(before, maximize, maximize->rect().center())));
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_COMPARE(window.size(), workArea.size());
+    parkPointer();
+    QCOMPARE(findWindow(window.block, windowColour), workArea);
+    QTRY_VERIFY(button(window, "btnRestore")->isVisible());
+    QVERIFY(!maximize->isVisible());
+
+    // Maximised, the frame neither moves nor resizes the window.
+    QVERIFY(drag(workArea.topLeft() + captionPoint(window), workArea.topLeft() + QPoint(300, 300)));
+    QVERIFY(window.isMaximized());
+    QCOMPARE(window.size(), workArea.size());
+
+    QToolButton *restore = button(window, "btnRestore");
+    QVERIFY(click(onScreen(workArea, restore, restore->rect().center())));
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.size(), QSize(420, 300));
+    parkPointer();
+    QVERIFY(!findWindow(window.block, windowColour).isEmpty());
+
+    // A double click on the caption does the same.
+    const QRect restored = findWindow(window.block, windowColour);
+    QVERIFY(doubleClick(onScreen(restored, window.bar(), captionPoint(window))));
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_COMPARE(window.size(), workArea.size());
+    QVERIFY(doubleClick(workArea.topLeft() + captionPoint(window)));
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.size(), QSize(420, 300));
+}
+
+void tst_WlFramedWindows::systemMenuOpensAtTheTitleBarAndItsCommandsWork()
+{
+    Window window;
+    const QRect at = show(window);
+    QVERIFY(!at.isEmpty());
+
+    // A right click on the caption opens the menu where the pointer is.
+    const QPoint pointer = onScreen(at, window.bar(), captionPoint(window));
+    QVERIFY(click(pointer, 3));
+    QTRY_VERIFY(openPopup());
+    QMenu *menu = openPopup();
+    QCOMPARE(menu->objectName(), QStringLiteral("zrSystemMenu"));
+    pointerTo(pointer + QPoint(-40, -40));
+    QTest::qWait(200);
+    const QRect shown = findColour(grab(), menuColour);
+    QVERIFY2(qAbs(shown.left() - pointer.x()) <= 2 && qAbs(shown.top() - pointer.y()) <= 2,
+             qPrintable(QStringLiteral("menu at %1,%2 for a click at %3,%4")
+                            .arg(shown.left()).arg(shown.top()).arg(pointer.x()).arg(pointer.y())));
+    QCOMPARE(shown.size(), menu->size());
+
+    // Its commands change the window as the compositor sees it.
+    const auto choose = [&](const QString &text) {
+        QMenu *open = openPopup();
+        const QRect menuAt = findColour(grab(), menuColour);
+        for (QAction *action : open->actions()) {
+            if (action->text() == text && action->isEnabled())
+                return click(menuAt.topLeft() + open->actionGeometry(action).center());
+        }
+        return false;
+    };
+    QVERIFY(choose(QStringLiteral("Maximize")));
+    QTRY_VERIFY(window.isMaximized());
+    parkPointer();
+    QCOMPARE(findWindow(window.block, windowColour).topLeft(), QPoint(0, panelHeight));
+
+    QVERIFY(click(QPoint(0, panelHeight) + captionPoint(window), 3));
+    QTRY_VERIFY(openPopup());
+    QVERIFY(choose(QStringLiteral("Restore")));
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.size(), QSize(420, 300));
+
+    parkPointer();
+    const QRect restored = findWindow(window.block, windowColour);
+    QVERIFY(click(onScreen(restored, window.bar(), captionPoint(window)), 3));
+    QTRY_VERIFY(openPopup());
+    QVERIFY(choose(QStringLiteral("Close")));
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void tst_WlFramedWindows::systemMenuMoveAndSizeGoThroughTheCompositor()
+{
+    Window window;
+    window.setMinimumSize(300, 220);
+    const QRect before = show(window);
+    QVERIFY(!before.isEmpty());
+
+    const auto choose = [&](const QRect &at, const QString &text) {
+        if (!click(onScreen(at, window.bar(), captionPoint(window)), 3))
+            return false;
+        if (!QTest::qWaitFor([] { return openPopup() != nullptr; }, 5000))
+            return false;
+        QMenu *open = openPopup();
+        pointerTo(at.topLeft() - QPoint(10, 10));
+        QTest::qWait(150);
+        const QRect menuAt = findColour(grab(), menuColour);
+        for (QAction *action : open->actions()) {
+            if (action->text() == text && action->isEnabled())
+                return click(menuAt.topLeft() + open->actionGeometry(action).center());
+        }
+        return false;
+    };
+
+    // Move: the compositor takes the next press on the window and moves the window
+    // with the pointer until the button is released.
+    QVERIFY(choose(before, QStringLiteral("Move")));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeAllCursor);
+    const QPoint inside = onScreen(before, window.block, window.block->rect().center());
+    QVERIFY(drag(inside, inside + QPoint(120, 60)));
+    parkPointer();
+    const QRect moved = findWindow(window.block, windowColour);
+    const QPoint by = moved.topLeft() - before.topLeft();
+    QVERIFY2(qAbs(by.x() - 120) <= 20 && qAbs(by.y() - 60) <= 20,
+             qPrintable(QStringLiteral("moved by %1,%2").arg(by.x()).arg(by.y())));
+    QCOMPARE(window.size(), QSize(420, 300));
+    QTRY_VERIFY(window.cursor().shape() != Qt::SizeAllCursor);
+
+    // Size: the next press resizes the bottom-right corner, within the limits.
+    QVERIFY(choose(moved, QStringLiteral("Size")));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeFDiagCursor);
+    const QPoint grip = onScreen(moved, window.block, window.block->rect().center());
+    QVERIFY(drag(grip, grip + QPoint(-200, 40)));
+    QTRY_COMPARE(window.size(), QSize(300, 340));
+    parkPointer();
+    QCOMPARE(findWindow(window.block, windowColour).topLeft(), moved.topLeft());
+
+    // Escape gives the pointer back without a move.
+    QVERIFY(choose(moved, QStringLiteral("Move")));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeAllCursor);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTRY_VERIFY(window.cursor().shape() != Qt::SizeAllCursor);
+    const int presses = window.block->presses;
+    const QPoint centre = onScreen(moved, window.block, window.block->rect().center());
+    QVERIFY(drag(centre, centre + QPoint(5, 5)));
+    QTRY_COMPARE(window.block->presses, presses + 1);
+}
+
+void tst_WlFramedWindows::maskShapesTheInputRegion()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mask.png"));
+    QVERIFY(roundedMaskImage(10).save(path));
+
+    // A maximised window underneath, so that the masked window lies over it
+    // wherever the compositor puts it.
+    Window below(belowColour);
+    below.showMaximized();
+    QTRY_VERIFY(below.isMaximized());
+    QTRY_COMPARE(below.size(), QSize(1280, 800 - panelHeight));
+
+    Window window;
+    window.widgetFrame()->setMaskImage(path);
+    window.widgetFrame()->setMaskMargin(QStringLiteral("10,10,10,10"));
+    const QRect at = show(window);
+    QVERIFY(!at.isEmpty());
+    QVERIFY(!window.mask().isEmpty());
+    QVERIFY(!window.mask().contains(QPoint(0, 0)));
+
+    // A click on a cut-off corner reaches the window below; inside the outline it
+    // reaches the masked window.
+    const int belowPresses = below.block->presses;
+    QVERIFY(click(at.topLeft() + QPoint(1, at.height() - 2)));
+    QTRY_COMPARE(below.block->presses, belowPresses + 1);
+
+    parkPointer();
+    const QRect still = findWindow(window.block, windowColour);
+    const int presses = window.block->presses;
+    QVERIFY(click(onScreen(still, window.block, window.block->rect().center())));
+    QTRY_COMPARE(window.block->presses, presses + 1);
+}
+
+void tst_WlFramedWindows::dialogOpensOverItsParent()
+{
+    Window parent;
+    parent.resize(640, 460);
+    const QRect parentAt = show(parent, QSize(640, 460));
+    QVERIFY(!parentAt.isEmpty());
+
+    Dialog dialog(&parent);
+    dialog.adjuestDlgSizeAndShow(&parent);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.isModal());
+    // A transient of its parent: the compositor places it over the parent and
+    // keeps it above.
+    QCOMPARE(dialog.windowHandle()->transientParent(), parent.windowHandle());
+    parkPointer();
+    const QRect dialogAt = findWindow(dialog.block, dialogColour);
+    QVERIFY(!dialogAt.isEmpty());
+    QCOMPARE(dialogAt.size(), dialog.size());
+    QVERIFY2(parentAt.contains(dialogAt.center()),
+             qPrintable(QStringLiteral("dialog at %1,%2 over a parent at %3,%4")
+                            .arg(dialogAt.x()).arg(dialogAt.y()).arg(parentAt.x()).arg(parentAt.y())));
+    const QPoint offCentre = dialogAt.center() - parentAt.center();
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2 off centre").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void tst_WlFramedWindows::menuButtonMenuOpensBelowTheButton()
+{
+    QSKIP("not yet");
+}
+
+QTEST_MAIN(tst_WlFramedWindows)
+#include "tst_wl_framedwindows.moc"
