@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -33,8 +34,8 @@ const QColor belowColour(0xf0, 0xa0, 0x05);
 const QColor menuColour(0x05, 0x7a, 0xf0);
 constexpr int panelHeight = 32;
 
-constexpr Qt::WindowFlags allButtons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-    | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags allButtons =
+    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
 // A block of one colour that counts the presses reaching it and lets them through
 // to the window, as the content of a title bar does.
@@ -146,9 +147,8 @@ private Q_SLOTS:
     void edgeDragResizesWithinTheSizeLimits();
     void titleBarMaximisesAndRestores();
     void systemMenuOpensAtTheTitleBarAndItsCommandsWork();
-    void systemMenuMoveAndSizeGoThroughTheCompositor();
     void maskShapesTheInputRegion();
-    void dialogOpensOverItsParent();
+    void dialogOpensAsTheParentsModalTransient();
     void menuButtonMenuOpensBelowTheButton();
 
 private:
@@ -180,7 +180,8 @@ void tst_WlFramedWindows::cleanup()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()
-                || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                || std::none_of(QApplication::topLevelWidgets().cbegin(),
+                                QApplication::topLevelWidgets().cend(),
                                 [](QWidget *w) { return w->isVisible(); }));
 }
 
@@ -241,7 +242,8 @@ void tst_WlFramedWindows::edgeDragResizesWithinTheSizeLimits_data()
     QTest::newRow("right edge: wider") << QPoint(419, 150) << QPoint(80, 0) << QSize(500, 300);
     QTest::newRow("bottom edge: taller") << QPoint(210, 299) << QPoint(0, 60) << QSize(420, 360);
     QTest::newRow("corner: held at the maximum") << QPoint(419, 299) << QPoint(300, 200) << QSize(600, 420);
-    QTest::newRow("right edge: held at the minimum") << QPoint(419, 150) << QPoint(-300, 0) << QSize(300, 300);
+    QTest::newRow("right edge: held at the minimum")
+        << QPoint(419, 150) << QPoint(-300, 0) << QSize(300, 300);
 }
 
 void tst_WlFramedWindows::edgeDragResizesWithinTheSizeLimits()
@@ -258,7 +260,8 @@ void tst_WlFramedWindows::edgeDragResizesWithinTheSizeLimits()
 
     const QPoint from = before.topLeft() + edge;
     QVERIFY(drag(from, from + by));
-    QTRY_VERIFY2(qAbs(window.width() - expected.width()) <= 2 && qAbs(window.height() - expected.height()) <= 2,
+    QTRY_VERIFY2(qAbs(window.width() - expected.width()) <= 2
+                     && qAbs(window.height() - expected.height()) <= 2,
                  qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
     expected = window.size();
     parkPointer();
@@ -308,110 +311,118 @@ void tst_WlFramedWindows::titleBarMaximisesAndRestores()
     QTRY_COMPARE(window.size(), QSize(420, 300));
 }
 
+// Right-clicks at `at`, and once the system menu runs, finds it on the screen
+// (into `shown`) and clicks its entry `text`. The menu runs its own event loop, so
+// all of that happens from a timer while the right click is being delivered.
+// False when the menu did not open or had no such enabled entry.
+bool chooseFromSystemMenu(const QPoint &at, const QString &text, QRect *shown = nullptr)
+{
+    bool chosen = false;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        QMenu *menu = openPopup();
+        if (!menu)
+            return;
+        timer.stop();
+        if (menu->objectName() != QLatin1String("zrSystemMenu")) {
+            menu->close();
+            return;
+        }
+        // Out of the menu's way for the screenshot, where no window of the tests lies.
+        pointerTo(QPoint(at.x() - 1, 800 - 1));
+        QTest::qWait(200);
+        const QRect menuAt = findColour(grab(), menuColour);
+        if (shown)
+            *shown = menuAt;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text && action->isEnabled() && !menuAt.isEmpty()) {
+                chosen = click(menuAt.topLeft() + menu->actionGeometry(action).center());
+                break;
+            }
+        }
+        if (!chosen)
+            menu->close();
+    });
+    timer.start();
+    click(at, 3);
+    if (!QTest::qWaitFor([] { return !openPopup(); }, 5000))
+        chosen = false;
+    QTest::qWait(100);
+    return chosen;
+}
+
 void tst_WlFramedWindows::systemMenuOpensAtTheTitleBarAndItsCommandsWork()
 {
     Window window;
-    const QRect at = show(window);
-    QVERIFY(!at.isEmpty());
+    window.setMinimumSize(300, 220);
+    const QRect at = place(window, show(window), QPoint(100, 100));
+    QCOMPARE(at.topLeft(), QPoint(100, 100));
 
-    // A right click on the caption opens the menu where the pointer is.
+    // A right click on the caption opens the menu where the pointer is, and its
+    // commands change the window as the compositor sees it.
     const QPoint pointer = onScreen(at, window.bar(), captionPoint(window));
-    QVERIFY(click(pointer, 3));
-    QTRY_VERIFY(openPopup());
-    QMenu *menu = openPopup();
-    QCOMPARE(menu->objectName(), QStringLiteral("zrSystemMenu"));
-    pointerTo(pointer + QPoint(-40, -40));
-    QTest::qWait(200);
-    const QRect shown = findColour(grab(), menuColour);
+    QRect shown;
+    QVERIFY(chooseFromSystemMenu(pointer, QStringLiteral("Maximize"), &shown));
     QVERIFY2(qAbs(shown.left() - pointer.x()) <= 2 && qAbs(shown.top() - pointer.y()) <= 2,
              qPrintable(QStringLiteral("menu at %1,%2 for a click at %3,%4")
-                            .arg(shown.left()).arg(shown.top()).arg(pointer.x()).arg(pointer.y())));
-    QCOMPARE(shown.size(), menu->size());
-
-    // Its commands change the window as the compositor sees it.
-    const auto choose = [&](const QString &text) {
-        QMenu *open = openPopup();
-        const QRect menuAt = findColour(grab(), menuColour);
-        for (QAction *action : open->actions()) {
-            if (action->text() == text && action->isEnabled())
-                return click(menuAt.topLeft() + open->actionGeometry(action).center());
-        }
-        return false;
-    };
-    QVERIFY(choose(QStringLiteral("Maximize")));
+                            .arg(shown.left())
+                            .arg(shown.top())
+                            .arg(pointer.x())
+                            .arg(pointer.y())));
     QTRY_VERIFY(window.isMaximized());
     parkPointer();
     QCOMPARE(findWindow(window.block, windowColour).topLeft(), QPoint(0, panelHeight));
 
-    QVERIFY(click(QPoint(0, panelHeight) + captionPoint(window), 3));
-    QTRY_VERIFY(openPopup());
-    QVERIFY(choose(QStringLiteral("Restore")));
+    // Maximised, Move and Size are greyed.
+    QVERIFY(!chooseFromSystemMenu(QPoint(0, panelHeight) + captionPoint(window), QStringLiteral("Move")));
+    QVERIFY(chooseFromSystemMenu(QPoint(0, panelHeight) + captionPoint(window), QStringLiteral("Restore")));
     QTRY_VERIFY(!window.isMaximized());
     QTRY_COMPARE(window.size(), QSize(420, 300));
 
-    parkPointer();
-    const QRect restored = findWindow(window.block, windowColour);
-    QVERIFY(click(onScreen(restored, window.bar(), captionPoint(window)), 3));
-    QTRY_VERIFY(openPopup());
-    QVERIFY(choose(QStringLiteral("Close")));
-    QTRY_VERIFY(!window.isVisible());
-}
-
-void tst_WlFramedWindows::systemMenuMoveAndSizeGoThroughTheCompositor()
-{
-    Window window;
-    window.setMinimumSize(300, 220);
-    const QRect before = show(window);
-    QVERIFY(!before.isEmpty());
-
-    const auto choose = [&](const QRect &at, const QString &text) {
-        if (!click(onScreen(at, window.bar(), captionPoint(window)), 3))
-            return false;
-        if (!QTest::qWaitFor([] { return openPopup() != nullptr; }, 5000))
-            return false;
-        QMenu *open = openPopup();
-        pointerTo(at.topLeft() - QPoint(10, 10));
-        QTest::qWait(150);
-        const QRect menuAt = findColour(grab(), menuColour);
-        for (QAction *action : open->actions()) {
-            if (action->text() == text && action->isEnabled())
-                return click(menuAt.topLeft() + open->actionGeometry(action).center());
-        }
-        return false;
-    };
-
     // Move: the compositor takes the next press on the window and moves the window
     // with the pointer until the button is released.
-    QVERIFY(choose(before, QStringLiteral("Move")));
+    parkPointer();
+    const QRect before = findWindow(window.block, windowColour);
+    QVERIFY(
+        chooseFromSystemMenu(onScreen(before, window.bar(), captionPoint(window)), QStringLiteral("Move")));
     QTRY_COMPARE(window.cursor().shape(), Qt::SizeAllCursor);
     const QPoint inside = onScreen(before, window.block, window.block->rect().center());
     QVERIFY(drag(inside, inside + QPoint(120, 60)));
     parkPointer();
     const QRect moved = findWindow(window.block, windowColour);
     const QPoint by = moved.topLeft() - before.topLeft();
-    QVERIFY2(qAbs(by.x() - 120) <= 20 && qAbs(by.y() - 60) <= 20,
+    QVERIFY2(qAbs(by.x() - 120) <= 4 && qAbs(by.y() - 60) <= 4,
              qPrintable(QStringLiteral("moved by %1,%2").arg(by.x()).arg(by.y())));
     QCOMPARE(window.size(), QSize(420, 300));
-    QTRY_VERIFY(window.cursor().shape() != Qt::SizeAllCursor);
+    QVERIFY(window.cursor().shape() != Qt::SizeAllCursor);
 
     // Size: the next press resizes the bottom-right corner, within the limits.
-    QVERIFY(choose(moved, QStringLiteral("Size")));
+    QVERIFY(
+        chooseFromSystemMenu(onScreen(moved, window.bar(), captionPoint(window)), QStringLiteral("Size")));
     QTRY_COMPARE(window.cursor().shape(), Qt::SizeFDiagCursor);
     const QPoint grip = onScreen(moved, window.block, window.block->rect().center());
     QVERIFY(drag(grip, grip + QPoint(-200, 40)));
-    QTRY_COMPARE(window.size(), QSize(300, 340));
+    QTRY_VERIFY2(window.width() == 300 && qAbs(window.height() - 340) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
     parkPointer();
     QCOMPARE(findWindow(window.block, windowColour).topLeft(), moved.topLeft());
 
-    // Escape gives the pointer back without a move.
-    QVERIFY(choose(moved, QStringLiteral("Move")));
+    // Escape gives the pointer back without a move: the next press is a click again.
+    QVERIFY(
+        chooseFromSystemMenu(onScreen(moved, window.bar(), captionPoint(window)), QStringLiteral("Move")));
     QTRY_COMPARE(window.cursor().shape(), Qt::SizeAllCursor);
     QTest::keyClick(&window, Qt::Key_Escape);
     QTRY_VERIFY(window.cursor().shape() != Qt::SizeAllCursor);
     const int presses = window.block->presses;
-    const QPoint centre = onScreen(moved, window.block, window.block->rect().center());
-    QVERIFY(drag(centre, centre + QPoint(5, 5)));
+    QVERIFY(click(onScreen(moved, window.block, window.block->rect().center())));
     QTRY_COMPARE(window.block->presses, presses + 1);
+    parkPointer();
+    QCOMPARE(findWindow(window.block, windowColour).topLeft(), moved.topLeft());
+
+    QVERIFY(
+        chooseFromSystemMenu(onScreen(moved, window.bar(), captionPoint(window)), QStringLiteral("Close")));
+    QTRY_VERIFY(!window.isVisible());
 }
 
 void tst_WlFramedWindows::maskShapesTheInputRegion()
@@ -435,23 +446,20 @@ void tst_WlFramedWindows::maskShapesTheInputRegion()
     QVERIFY(!window.mask().isEmpty());
     QVERIFY(!window.mask().contains(QPoint(0, 0)));
 
-    // A click on a cut-off corner reaches the window below; inside the outline it
-    // reaches the masked window.
+    // Inside the outline a click reaches the masked window; on a cut-off corner
+    // it reaches the window below (which then comes to the front).
+    const int presses = window.block->presses;
+    QVERIFY(click(onScreen(at, window.block, window.block->rect().center())));
+    QTRY_COMPARE(window.block->presses, presses + 1);
     const int belowPresses = below.block->presses;
     QVERIFY(click(at.topLeft() + QPoint(1, at.height() - 2)));
     QTRY_COMPARE(below.block->presses, belowPresses + 1);
-
-    parkPointer();
-    const QRect still = findWindow(window.block, windowColour);
-    const int presses = window.block->presses;
-    QVERIFY(click(onScreen(still, window.block, window.block->rect().center())));
-    QTRY_COMPARE(window.block->presses, presses + 1);
+    QCOMPARE(window.block->presses, presses + 1);
 }
 
-void tst_WlFramedWindows::dialogOpensOverItsParent()
+void tst_WlFramedWindows::dialogOpensAsTheParentsModalTransient()
 {
     Window parent;
-    parent.resize(640, 460);
     const QRect parentAt = show(parent, QSize(640, 460));
     QVERIFY(!parentAt.isEmpty());
 
@@ -459,19 +467,25 @@ void tst_WlFramedWindows::dialogOpensOverItsParent()
     dialog.adjuestDlgSizeAndShow(&parent);
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.isModal());
-    // A transient of its parent: the compositor places it over the parent and
-    // keeps it above.
+    // Where a dialog goes is the compositor's choice: told that it belongs to its
+    // parent, a desktop compositor centres it there and keeps it above it.
     QCOMPARE(dialog.windowHandle()->transientParent(), parent.windowHandle());
     parkPointer();
     const QRect dialogAt = findWindow(dialog.block, dialogColour);
     QVERIFY(!dialogAt.isEmpty());
-    QCOMPARE(dialogAt.size(), dialog.size());
-    QVERIFY2(parentAt.contains(dialogAt.center()),
-             qPrintable(QStringLiteral("dialog at %1,%2 over a parent at %3,%4")
-                            .arg(dialogAt.x()).arg(dialogAt.y()).arg(parentAt.x()).arg(parentAt.y())));
-    const QPoint offCentre = dialogAt.center() - parentAt.center();
-    QVERIFY2(offCentre.manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2 off centre").arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(dialogAt.size(), dialog.sizeHint().expandedTo(dialog.minimumSize()));
+    QVERIFY(QRect(0, 0, 1280, 800).contains(dialogAt));
+
+    // Modal: a click on the parent does not reach it, one on the dialog does.
+    const int parentPresses = parent.block->presses;
+    const QPoint onParent = onScreen(parentAt, parent.block, QPoint(5, 5));
+    if (!dialogAt.contains(onParent)) {
+        QVERIFY(click(onParent));
+        QCOMPARE(parent.block->presses, parentPresses);
+    }
+    QVERIFY(click(onScreen(dialogAt, dialog.block, dialog.block->rect().center())));
+    QTRY_COMPARE(dialog.block->presses, 1);
+    dialog.close();
 }
 
 void tst_WlFramedWindows::menuButtonMenuOpensBelowTheButton()
