@@ -87,15 +87,15 @@ class Window : public ZrWidgetBase
     Q_OBJECT
 
 public:
-    explicit Window(const QColor &colour = windowColour, Qt::WindowFlags flags = allButtons)
-        : ZrWidgetBase(nullptr, flags)
+    explicit Window(const QColor &colour = windowColour, bool extendedTitleBar = false)
+        : ZrWidgetBase(nullptr, allButtons)
     {
         setWindowTitle(QStringLiteral("Framed window on Wayland"));
         block = new Block(colour, this);
         clientLayout(this, "zrWidgetExClient")->addWidget(block);
-        postCreateDerivedWidget(true, false, nullptr);
+        postCreateDerivedWidget(true, extendedTitleBar, nullptr);
     }
-    ZrWinTitleBar *bar() const { return qobject_cast<ZrWinTitleBar *>(widgetFrame()->titleBar()); }
+    QWidget *bar() const { return widgetFrame()->titleBar(); }
     Block *block = nullptr;
 };
 
@@ -311,11 +311,12 @@ void tst_WlFramedWindows::titleBarMaximisesAndRestores()
     QTRY_COMPARE(window.size(), QSize(420, 300));
 }
 
-// Right-clicks at `at`, and once the system menu runs, finds it on the screen
-// (into `shown`) and clicks its entry `text`. The menu runs its own event loop, so
-// all of that happens from a timer while the right click is being delivered.
-// False when the menu did not open or had no such enabled entry.
-bool chooseFromSystemMenu(const QPoint &at, const QString &text, QRect *shown = nullptr)
+// Clicks `button` at `at`, and once a menu pops up, finds it on the screen (into
+// `shown`) and clicks its entry `text`. The menu runs its own event loop, so all of
+// that happens from a timer while the click is being delivered. False when no menu
+// of that object name opened or it had no such enabled entry.
+bool chooseFromPopup(const QPoint &at, int button, const QString &objectName, const QString &text,
+                     QRect *shown = nullptr)
 {
     bool chosen = false;
     QTimer timer;
@@ -325,7 +326,7 @@ bool chooseFromSystemMenu(const QPoint &at, const QString &text, QRect *shown = 
         if (!menu)
             return;
         timer.stop();
-        if (menu->objectName() != QLatin1String("zrSystemMenu")) {
+        if (menu->objectName() != objectName) {
             menu->close();
             return;
         }
@@ -345,11 +346,17 @@ bool chooseFromSystemMenu(const QPoint &at, const QString &text, QRect *shown = 
             menu->close();
     });
     timer.start();
-    click(at, 3);
+    click(at, button);
     if (!QTest::qWaitFor([] { return !openPopup(); }, 5000))
         chosen = false;
     QTest::qWait(100);
     return chosen;
+}
+
+// A right click on the caption at `at`, then the system menu's entry `text`.
+bool chooseFromSystemMenu(const QPoint &at, const QString &text, QRect *shown = nullptr)
+{
+    return chooseFromPopup(at, 3, QStringLiteral("zrSystemMenu"), text, shown);
 }
 
 void tst_WlFramedWindows::systemMenuOpensAtTheTitleBarAndItsCommandsWork()
@@ -490,7 +497,27 @@ void tst_WlFramedWindows::dialogOpensAsTheParentsModalTransient()
 
 void tst_WlFramedWindows::menuButtonMenuOpensBelowTheButton()
 {
-    QSKIP("not yet");
+    // The extended title bar's menu button, with an application menu.
+    Window window(windowColour, true);
+    Block *block = window.block;
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("appMenu"));
+    int triggered = 0;
+    connect(menu.addAction(QStringLiteral("Preferences")), &QAction::triggered, this, [&] { ++triggered; });
+    QVERIFY(window.menuBtnSetMenu(&menu));
+    window.resize(420, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect at = findWindow(block, windowColour);
+    QVERIFY(!at.isEmpty());
+
+    auto *menuButton = window.widgetFrame()->titleBar()->findChild<QToolButton *>(QStringLiteral("btnMenu"));
+    QVERIFY(menuButton && menuButton->isVisible());
+    QRect shown;
+    QVERIFY(chooseFromPopup(onScreen(at, menuButton, menuButton->rect().center()), 1,
+                            QStringLiteral("appMenu"), QStringLiteral("Preferences"), &shown));
+    QCOMPARE(shown.topLeft(), onScreen(at, menuButton, QPoint(0, menuButton->height())));
+    QTRY_COMPARE(triggered, 1);
 }
 
 QTEST_MAIN(tst_WlFramedWindows)
