@@ -217,11 +217,13 @@ void tst_WlFramedWindows::titleBarDragMovesTheWindow()
     QCOMPARE(before.size(), QSize(420, 300));
 
     const QPoint grip = onScreen(before, window.bar(), captionPoint(window));
-    QVERIFY(drag(grip, grip + QPoint(150, 90)));
+    // Towards the middle, so that the window stays on the screen wherever it started.
+    const QPoint by(before.center().x() < 640 ? 150 : -150, before.center().y() < 416 ? 90 : -90);
+    QVERIFY(drag(grip, grip + by));
     parkPointer();
     const QRect after = findWindow(window.block, windowColour);
     const QPoint moved = after.topLeft() - before.topLeft();
-    QVERIFY2(qAbs(moved.x() - 150) <= 20 && qAbs(moved.y() - 90) <= 20,
+    QVERIFY2(qAbs(moved.x() - by.x()) <= 4 && qAbs(moved.y() - by.y()) <= 4,
              qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
     QCOMPARE(window.size(), QSize(420, 300));
     QCOMPARE(window.widgetFrame()->dragMode(), int(ZrWidgetFrame::DragNone));
