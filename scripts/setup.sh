@@ -16,6 +16,8 @@ common_packages=(build-essential cmake git pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev libxcb1-dev libssl-dev openssl)
 test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick weston qt6-wayland)
+# The demo's Chinese texts need a CJK font.
+demo_packages=(fonts-noto-cjk)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -37,7 +39,7 @@ install_missing() {
 
 case "$mode" in
 demo)
-    install_missing "${common_packages[@]}"
+    install_missing "${common_packages[@]}" "${demo_packages[@]}"
     cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release \
         -DFRAMEWORK_BUILD_TESTS=OFF -DFRAMEWORK_BUILD_BENCH=OFF
     cmake --build "$here/build" -j"$jobs"

@@ -11,7 +11,7 @@ SystemCommand runUnixSystemMenu(QWidget *window, const QPoint &globalPos, const 
 
 /// Carries out `command` on the top-level `window`; Move and Size only where the
 /// window system can start them without a button held down.
-FRAMEWORK_TEST_EXPORT void performSystemCommand(QWidget *window, SystemCommand command);
+void performSystemCommand(QWidget *window, SystemCommand command);
 
 /// Whether the window system in use starts moves and resizes only from a held
 /// pointer button (a Wayland compositor).

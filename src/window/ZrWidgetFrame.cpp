@@ -123,6 +123,15 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelea
     QWindow *handle = window->windowHandle();
     if (!handle)
         return false;
+    // The window system starts its drag from the pointer mapped through the
+    // position the toolkit holds for the window. A freshly shown window can still
+    // hold a stale one (an xcb window reported at 0,0 while the window manager had
+    // placed it elsewhere), and the window would jump by the difference. The event
+    // itself tells where the window is; a window system that gives no global
+    // positions (Wayland) reports them from the same stale origin and agrees.
+    const QPoint origin = (event->globalPosition() - event->position()).toPoint();
+    if (handle->position() != origin)
+        handle->setPosition(origin);
     const bool started = dragMode == FrameDragMove ? handle->startSystemMove()
                                                    : handle->startSystemResize(frameDragEdges(dragMode));
     if (!started || !deliverRelease)
@@ -224,10 +233,14 @@ bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
         setArmed(FrameDragNone);
         if (!armedDragRunning)
             return true;
-        const QPoint global = mouse->globalPosition().toPoint();
-        startDrag(mode, global, window->mapFromGlobal(global));
+        // The press as the window itself would have had it.
+        const QPointingDevice *device = mouse->pointingDevice();
+        QMouseEvent press(mouse->type(), widget->mapTo(window, mouse->position()), mouse->scenePosition(),
+                          mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                          device ? device : QPointingDevice::primaryPointingDevice());
+        startDrag(mode, press.globalPosition().toPoint(), press.position().toPoint());
         // The button is down now: the window system can take the drag at once.
-        if (startSystemDrag(mouse, false)) {
+        if (startSystemDrag(&press, false)) {
             endDrag();
             qApp->removeEventFilter(q);
             return true;

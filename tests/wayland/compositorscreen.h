@@ -7,6 +7,8 @@
 // A Wayland client cannot read where its windows are; tests find them in the
 // screenshot by a colour nothing else on the screen has.
 
+#include "xpointer.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -17,16 +19,6 @@
 #include <QWidget>
 
 namespace CompositorScreen {
-
-inline bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-inline bool pointerTo(const QPoint &pos)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(pos.x()), QString::number(pos.y())});
-}
 
 inline bool click(const QPoint &pos, int button = 1)
 {
@@ -47,34 +39,6 @@ inline bool doubleClick(const QPoint &pos)
                                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     QTest::qWait(150);
     return clicked;
-}
-
-// Presses at `from`, moves in steps to `to` and releases there, giving the event
-// loop time between the steps as a user's hand would.
-inline bool drag(const QPoint &from, const QPoint &to)
-{
-    if (!pointerTo(from))
-        return false;
-    QTest::qWait(100);
-    if (!xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
-        return false;
-    QTest::qWait(100);
-    // A window system takes a drag over on the first motion after the press and
-    // follows the pointer from there: a first step of two pixels keeps the lag small.
-    const QPoint nudge((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
-    if (!pointerTo(from + nudge * 2))
-        return false;
-    QTest::qWait(100);
-    const int steps = 6;
-    for (int i = 1; i <= steps; ++i) {
-        if (!pointerTo(from + (to - from) * i / steps))
-            return false;
-        QTest::qWait(60);
-    }
-    QTest::qWait(100);
-    const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(200);
-    return released;
 }
 
 // What the compositor shows now.

@@ -202,7 +202,7 @@ QRect tst_WlFramedWindows::place(Window &window, const QRect &at, const QPoint &
     QRect now = at;
     for (int attempt = 0; attempt < 3 && !now.isEmpty() && now.topLeft() != topLeft; ++attempt) {
         const QPoint grip = onScreen(now, window.bar(), captionPoint(window));
-        drag(grip, grip + topLeft - now.topLeft());
+        dragPointer(grip, grip + topLeft - now.topLeft());
         parkPointer();
         now = findWindow(window.block, colour);
     }
@@ -219,7 +219,7 @@ void tst_WlFramedWindows::titleBarDragMovesTheWindow()
     const QPoint grip = onScreen(before, window.bar(), captionPoint(window));
     // Towards the middle, so that the window stays on the screen wherever it started.
     const QPoint by(before.center().x() < 640 ? 150 : -150, before.center().y() < 416 ? 90 : -90);
-    QVERIFY(drag(grip, grip + by));
+    QVERIFY(dragPointer(grip, grip + by));
     parkPointer();
     const QRect after = findWindow(window.block, windowColour);
     const QPoint moved = after.topLeft() - before.topLeft();
@@ -261,7 +261,7 @@ void tst_WlFramedWindows::edgeDragResizesWithinTheSizeLimits()
     QCOMPARE(before.topLeft(), QPoint(100, 100));
 
     const QPoint from = before.topLeft() + edge;
-    QVERIFY(drag(from, from + by));
+    QVERIFY(dragPointer(from, from + by));
     QTRY_VERIFY2(qAbs(window.width() - expected.width()) <= 2
                      && qAbs(window.height() - expected.height()) <= 2,
                  qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
@@ -292,7 +292,7 @@ void tst_WlFramedWindows::titleBarMaximisesAndRestores()
     QVERIFY(!maximize->isVisible());
 
     // Maximised, the frame neither moves nor resizes the window.
-    QVERIFY(drag(workArea.topLeft() + captionPoint(window), workArea.topLeft() + QPoint(300, 300)));
+    QVERIFY(dragPointer(workArea.topLeft() + captionPoint(window), workArea.topLeft() + QPoint(300, 300)));
     QVERIFY(window.isMaximized());
     QCOMPARE(window.size(), workArea.size());
 
@@ -397,7 +397,7 @@ void tst_WlFramedWindows::systemMenuOpensAtTheTitleBarAndItsCommandsWork()
         chooseFromSystemMenu(onScreen(before, window.bar(), captionPoint(window)), QStringLiteral("Move")));
     QTRY_COMPARE(window.cursor().shape(), Qt::SizeAllCursor);
     const QPoint inside = onScreen(before, window.block, window.block->rect().center());
-    QVERIFY(drag(inside, inside + QPoint(120, 60)));
+    QVERIFY(dragPointer(inside, inside + QPoint(120, 60)));
     parkPointer();
     const QRect moved = findWindow(window.block, windowColour);
     const QPoint by = moved.topLeft() - before.topLeft();
@@ -411,7 +411,7 @@ void tst_WlFramedWindows::systemMenuOpensAtTheTitleBarAndItsCommandsWork()
         chooseFromSystemMenu(onScreen(moved, window.bar(), captionPoint(window)), QStringLiteral("Size")));
     QTRY_COMPARE(window.cursor().shape(), Qt::SizeFDiagCursor);
     const QPoint grip = onScreen(moved, window.block, window.block->rect().center());
-    QVERIFY(drag(grip, grip + QPoint(-200, 40)));
+    QVERIFY(dragPointer(grip, grip + QPoint(-200, 40)));
     QTRY_VERIFY2(window.width() == 300 && qAbs(window.height() - 340) <= 2,
                  qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
     parkPointer();
