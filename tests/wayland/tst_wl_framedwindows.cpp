@@ -233,6 +233,12 @@ void tst_WlFramedWindows::titleBarDragMovesTheWindow()
     QVERIFY(click(onScreen(after, window.block, window.block->rect().center())));
     QTRY_COMPARE(window.block->presses, presses + 1);
     QTRY_COMPARE(window.block->releases, window.block->presses);
+
+    // Hover feedback survives the move: the edge shows its cursor, the middle none.
+    QVERIFY(pointerTo(after.topLeft() + QPoint(after.width() - 1, after.height() / 2)));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeHorCursor);
+    QVERIFY(pointerTo(onScreen(after, window.block, window.block->rect().center())));
+    QTRY_COMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 void tst_WlFramedWindows::edgeDragResizesWithinTheSizeLimits_data()
