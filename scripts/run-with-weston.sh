@@ -38,7 +38,8 @@ if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so" >/dev/null \
 fi
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/run-with-weston.XXXXXX")"
-xvfb_pid=""
+# shellcheck source=xvfb-display.sh
+. "$here/xvfb-display.sh"
 weston_pid=""
 cleanup() {
     [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
@@ -48,36 +49,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Wait up to about ten seconds for a condition.
-wait_for() {
-    for _ in $(seq 1 200); do
-        if "$@"; then return 0; fi
-        sleep 0.05
-    done
-    return 1
-}
-
-# A display number nobody uses; several suites may start at once, so a server
-# that fails to come up makes us try the next number.
-display=""
-for n in $(seq 191 290); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if wait_for xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        display=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-if [ -z "$display" ]; then
-    echo "run-with-weston: no X display came up; skipping" >&2
-    cat "$work/xvfb.log" >&2
-    exit 77
-fi
-export DISPLAY="$display"
+start_xvfb run-with-weston 191 290
+display="$DISPLAY"
 
 # The compositor's socket lives in a runtime folder of our own, named after the
 # display, so that it meets neither the user's session nor another suite's.
@@ -95,7 +68,7 @@ weston_ready() {
         | grep -q "weston_desktop_shell\|xdg_wm_base"
 }
 # The shell client paints the panel and background a moment after the compositor starts.
-if ! wait_for weston_ready; then
+if ! wait_for weston_ready && ! wait_for weston_ready; then
     echo "run-with-weston: weston did not start; skipping" >&2
     cat "$work/weston.log" >&2
     exit 77
