@@ -11,6 +11,7 @@
 
 #include "compositorscreen.h"
 #include "maskimages.h"
+#include "presscounter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,31 +40,17 @@ constexpr Qt::WindowFlags allButtons =
 
 // A block of one colour that counts the presses reaching it and lets them through
 // to the window, as the content of a title bar does.
-class Block : public QWidget
+class Block : public PressCounter<QWidget>
 {
 public:
     Block(const QColor &colour, QWidget *parent)
-        : QWidget(parent)
+        : PressCounter<QWidget>(parent)
     {
         QPalette palette;
         palette.setColor(QPalette::Window, colour);
         setPalette(palette);
         setAutoFillBackground(true);
         setMinimumSize(160, 100);
-    }
-    int presses = 0;
-    int releases = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        ++presses;
-        event->ignore();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        ++releases;
-        event->ignore();
     }
 };
 
@@ -500,6 +487,16 @@ void tst_WlFramedWindows::dialogOpensAsTheParentsModalTransient()
     }
     QVERIFY(click(onScreen(dialogAt, dialog.block, dialog.block->rect().center())));
     QTRY_COMPARE(dialog.block->presses, 1);
+
+    // Its title bar moves it through the compositor, as a widget's does.
+    QWidget *bar = dialog.widgetFrame()->titleBar();
+    const QPoint grip = onScreen(dialogAt, bar, QPoint(bar->width() / 3, bar->height() / 2));
+    const QPoint by(dialogAt.center().x() < 640 ? 100 : -100, dialogAt.center().y() < 416 ? 60 : -60);
+    QVERIFY(dragPointer(grip, grip + by));
+    parkPointer();
+    const QPoint moved = findWindow(dialog.block, dialogColour).topLeft() - dialogAt.topLeft();
+    QVERIFY2(qAbs(moved.x() - by.x()) <= 4 && qAbs(moved.y() - by.y()) <= 4,
+             qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
     dialog.close();
 }
 
