@@ -26,21 +26,12 @@ done
 work="$(mktemp -d "${TMPDIR:-/tmp}/run-with-openbox.XXXXXX")"
 # shellcheck source=xvfb-display.sh
 . "$here/xvfb-display.sh"
-wm_pid=""
-cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 start_xvfb run-with-openbox 91 190
 
 # openbox keeps its session files in the home folder; give it its own.
 export HOME="${HOME:-$work}"
 openbox --config-file "$here/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+server_pid=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 if ! wait_for wm_ready; then
     echo "run-with-openbox: openbox did not start; skipping" >&2

@@ -40,15 +40,6 @@ fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/run-with-weston.XXXXXX")"
 # shellcheck source=xvfb-display.sh
 . "$here/xvfb-display.sh"
-weston_pid=""
-cleanup() {
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 start_xvfb run-with-weston 191 290
 display="$DISPLAY"
 
@@ -60,10 +51,10 @@ chmod 700 "$runtime"
 socket="framework-test-${display#:}"
 XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman --socket="$socket" \
     --width=1280 --height=800 --idle-time=0 --config="$here/weston.ini" >"$work/weston.log" 2>&1 &
-weston_pid=$!
+server_pid=$!
 # Answers when a client can connect and list the globals, the shell's included.
 weston_ready() {
-    kill -0 "$weston_pid" 2>/dev/null || return 1
+    kill -0 "$server_pid" 2>/dev/null || return 1
     XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" timeout 5 weston-info 2>/dev/null \
         | grep -q "weston_desktop_shell\|xdg_wm_base"
 }

@@ -1,8 +1,18 @@
 # Sourced by scripts/run-with-openbox.sh and scripts/run-with-weston.sh: a private
 # Xvfb display (1280x800, 24 bits, no TCP) for one run. The sourcing script sets
-# `work` (its scratch folder) and stops "$xvfb_pid" when it ends.
+# `work` (its scratch folder) first and `server_pid` to the server it starts inside
+# the display (the window manager or compositor); when the script ends, both
+# servers are stopped by their process ids and the scratch folder is removed.
 
 xvfb_pid=""
+server_pid=""
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 # Waits up to about five seconds for a condition.
 wait_for() {
