@@ -448,15 +448,31 @@ void tst_WlFramedWindows::maskShapesTheInputRegion()
     QVERIFY(!window.mask().isEmpty());
     QVERIFY(!window.mask().contains(QPoint(0, 0)));
 
-    // Inside the outline a click reaches the masked window; on a cut-off corner
-    // it reaches the window below (which then comes to the front).
+    // Inside the outline a click reaches the masked window.
     const int presses = window.block->presses;
     QVERIFY(click(onScreen(at, window.block, window.block->rect().center())));
     QTRY_COMPARE(window.block->presses, presses + 1);
+
+    // Maximised, the window is a plain rectangle again: its corner takes the click.
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_COMPARE(window.size(), QSize(1280, 800 - panelHeight));
+    QTRY_VERIFY(window.mask().isEmpty());
+    QVERIFY(click(QPoint(1, 800 - 2)));
+    QTRY_COMPARE(window.block->presses, presses + 2);
+
+    // Restored, a click on a cut-off corner reaches the window below (which then
+    // comes to the front).
+    window.showNormal();
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_VERIFY(!window.mask().isEmpty());
+    parkPointer();
+    const QRect restored = findWindow(window.block, windowColour);
+    QVERIFY(!restored.isEmpty());
     const int belowPresses = below.block->presses;
-    QVERIFY(click(at.topLeft() + QPoint(1, at.height() - 2)));
+    QVERIFY(click(restored.topLeft() + QPoint(1, restored.height() - 2)));
     QTRY_COMPARE(below.block->presses, belowPresses + 1);
-    QCOMPARE(window.block->presses, presses + 1);
+    QCOMPARE(window.block->presses, presses + 2);
 }
 
 void tst_WlFramedWindows::dialogOpensAsTheParentsModalTransient()
