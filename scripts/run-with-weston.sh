@@ -14,8 +14,8 @@
 # back end moves its pointer by the X pointer's relative motion; the script puts
 # both in the top-left corner before the command runs, so that xdotool's positions
 # are the compositor's (tests/wayland/compositorscreen.h keeps them together).
-# Exits 77 (ctest's skip code) when Xvfb, weston, weston-info, xdpyinfo or Qt's
-# Wayland platform plugin are not installed, or a server does not come up.
+# Exits 77 (ctest's skip code) when Xvfb, weston, xdpyinfo or Qt's Wayland platform
+# plugin are not installed, or a server does not come up.
 set -u
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -24,7 +24,7 @@ if [ $# -lt 1 ]; then
     echo "usage: $0 <command> [arguments...]" >&2
     exit 2
 fi
-for tool in Xvfb weston weston-info xdpyinfo; do
+for tool in Xvfb weston xdpyinfo; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "run-with-weston: $tool is not installed; skipping" >&2
         exit 77
@@ -52,10 +52,20 @@ socket="framework-test-${display#:}"
 XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman --socket="$socket" \
     --width=1280 --height=800 --idle-time=0 --config="$here/weston.ini" >"$work/weston.log" 2>&1 &
 server_pid=$!
-# Answers when a client can connect and list the globals, the shell's included.
+# Answers when a client can connect and list the globals, the shell's included
+# (weston-info ships with Debian 12's weston, wayland-info with later releases);
+# without either, once the socket is there.
+info=""
+for tool in wayland-info weston-info; do
+    command -v "$tool" >/dev/null 2>&1 && info="$tool" && break
+done
 weston_ready() {
     kill -0 "$server_pid" 2>/dev/null || return 1
-    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" timeout 5 weston-info 2>/dev/null \
+    if [ -z "$info" ]; then
+        [ -S "$runtime/$socket" ]
+        return
+    fi
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" timeout 5 "$info" 2>/dev/null \
         | grep -q "weston_desktop_shell\|xdg_wm_base"
 }
 # The shell client paints the panel and background a moment after the compositor starts.
