@@ -1,10 +1,12 @@
-// The framed widget and dialog bases as clients of a real Wayland compositor
+// The framed widget and dialog bases and the main windows as clients of a real Wayland compositor
 // (weston inside Xvfb, started by scripts/run-with-weston.sh: a 1280 x 800 output
 // with the shell's 32-pixel panel across the top). A Wayland client cannot read or
 // set its position, so every position here is what the compositor shows: found in
 // a screenshot of its output by a colour only the window under test paints.
 
 #include "ZrDialogBase.h"
+#include "ZrMainWindow.h"
+#include "ZrMainWindowBase.h"
 #include "ZrWidgetBase.h"
 #include "ZrWidgetFrame.h"
 #include "ZrWinTitleBar.h"
@@ -15,7 +17,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <memory>
 
 using namespace CompositorScreen;
 
@@ -103,6 +109,49 @@ public:
     Block *block = nullptr;
 };
 
+// A frameless main window: the extended title bar with the family's menus and an
+// application menu "Edit" in its menu row.
+class MainWindow : public ZrMainWindowBase
+{
+    Q_OBJECT
+
+public:
+    MainWindow()
+    {
+        block = new Block(windowColour, this);
+        clientLayout(this, "zrMainWindowClient")->addWidget(block);
+        bar = new QMenuBar(this);
+        QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
+        edit->setObjectName(QStringLiteral("menuEdit"));
+        edit->addAction(QStringLiteral("Preferences"));
+        appendStandardMenus(bar);
+        postCreateDerivedMainWindow(true, true, bar);
+    }
+    Block *block = nullptr;
+    QMenuBar *bar = nullptr;
+};
+
+// An application's own QMainWindow, hosted by ZrMainWindow.
+struct HostedWindow
+{
+    HostedWindow()
+    {
+        auto *content = new QMainWindow;
+        block = new Block(windowColour, content);
+        content->setCentralWidget(block);
+        content->setWindowFlags(content->windowFlags() | Qt::WindowMinMaxButtonsHint);
+        host.setContentWindow(content, true);
+    }
+    ZrMainWindow host;
+    Block *block = nullptr;
+};
+
+// The caption part of whatever title bar a framed window has.
+ZrWinTitleBar *captionOf(const QWidget *window)
+{
+    return window->findChild<ZrWinTitleBar *>();
+}
+
 QToolButton *button(const Window &window, const char *name)
 {
     return window.bar()->findChild<QToolButton *>(QLatin1String(name));
@@ -137,6 +186,9 @@ private Q_SLOTS:
     void maskShapesTheInputRegion();
     void dialogOpensAsTheParentsModalTransient();
     void menuButtonMenuOpensBelowTheButton();
+    void mainWindowsMoveMaximiseAndRestore_data();
+    void mainWindowsMoveMaximiseAndRestore();
+    void mainWindowMenusOpenBelowTheirTitles();
 
 private:
     QRect show(Window &window, const QSize &size = QSize(420, 300));
@@ -539,6 +591,87 @@ void tst_WlFramedWindows::menuButtonMenuOpensBelowTheButton()
                             QStringLiteral("appMenu"), QStringLiteral("Preferences"), &shown));
     QCOMPARE(shown.topLeft(), onScreen(at, menuButton, QPoint(0, menuButton->height())));
     QTRY_COMPARE(triggered, 1);
+}
+
+void tst_WlFramedWindows::mainWindowsMoveMaximiseAndRestore_data()
+{
+    QTest::addColumn<bool>("hosted");
+    QTest::newRow("frameless main window") << false;
+    QTest::newRow("hosted QMainWindow") << true;
+}
+
+void tst_WlFramedWindows::mainWindowsMoveMaximiseAndRestore()
+{
+    QFETCH(bool, hosted);
+    std::unique_ptr<MainWindow> frameless;
+    std::unique_ptr<HostedWindow> host;
+    QWidget *window = nullptr;
+    Block *block = nullptr;
+    if (hosted) {
+        host = std::make_unique<HostedWindow>();
+        window = &host->host;
+        block = host->block;
+    } else {
+        frameless = std::make_unique<MainWindow>();
+        window = frameless.get();
+        block = frameless->block;
+    }
+    window->resize(560, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect before = findWindow(block, windowColour);
+    QVERIFY(!before.isEmpty());
+    const QSize size = window->size();
+
+    // The caption moves the window through the compositor.
+    ZrWinTitleBar *caption = captionOf(window);
+    QVERIFY(caption);
+    const QPoint grip = onScreen(before, caption, QPoint(caption->width() / 3, caption->height() / 2));
+    const QPoint by(before.center().x() < 640 ? 120 : -120, before.center().y() < 416 ? 70 : -70);
+    QVERIFY(dragPointer(grip, grip + by));
+    parkPointer();
+    const QRect moved = findWindow(block, windowColour);
+    QVERIFY2(
+        qAbs(moved.x() - before.x() - by.x()) <= 4 && qAbs(moved.y() - before.y() - by.y()) <= 4,
+        qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x() - before.x()).arg(moved.y() - before.y())));
+    QCOMPARE(window->size(), size);
+
+    // Maximise and restore through the title bar.
+    auto *maximize = caption->findChild<QToolButton *>(QStringLiteral("btnMaximize"));
+    QVERIFY(maximize && maximize->isVisible());
+    QVERIFY(click(onScreen(moved, maximize, maximize->rect().center())));
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_COMPARE(window->size(), QSize(1280, 800 - panelHeight));
+    parkPointer();
+    QCOMPARE(findWindow(block, windowColour).topLeft(), QPoint(0, panelHeight));
+    auto *restore = caption->findChild<QToolButton *>(QStringLiteral("btnRestore"));
+    QTRY_VERIFY(restore->isVisible());
+    QVERIFY(
+        click(onScreen(QRect(QPoint(0, panelHeight), window->size()), restore, restore->rect().center())));
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(window->size(), size);
+}
+
+void tst_WlFramedWindows::mainWindowMenusOpenBelowTheirTitles()
+{
+    MainWindow window;
+    window.resize(560, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect at = findWindow(window.block, windowColour);
+    QVERIFY(!at.isEmpty());
+
+    // The application's menu in the title bar's menu row, and the family's Help menu.
+    for (const QString &name : {QStringLiteral("menuEdit"), QStringLiteral("menuHelp")}) {
+        auto *menu = window.bar->findChild<QMenu *>(name);
+        QVERIFY2(menu, qPrintable(name));
+        const QRect item = window.bar->actionGeometry(menu->menuAction());
+        QRect shown;
+        // Chooses nothing: the menu is closed once it has been found.
+        chooseFromPopup(onScreen(at, window.bar, item.center()), 1, name, QString(), &shown);
+        QVERIFY2(!shown.isEmpty(), qPrintable(name));
+        QCOMPARE(shown.topLeft(), onScreen(at, window.bar, item.bottomLeft() + QPoint(0, 1)));
+    }
 }
 
 QTEST_MAIN(tst_WlFramedWindows)
