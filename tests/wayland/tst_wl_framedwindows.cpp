@@ -1,8 +1,9 @@
-// The framed widget and dialog bases and the main windows as clients of a real Wayland compositor
-// (weston inside Xvfb, started by scripts/run-with-weston.sh: a 1280 x 800 output
-// with the shell's 32-pixel panel across the top). A Wayland client cannot read or
-// set its position, so every position here is what the compositor shows: found in
-// a screenshot of its output by a colour only the window under test paints.
+// The framed widget and dialog bases and the main windows as clients of a real
+// Wayland compositor (weston inside Xvfb, started by scripts/run-with-weston.sh: a
+// 1280 x 800 output with the shell's 32-pixel panel across the top). A Wayland
+// client cannot read or set its position, so every position here is what the
+// compositor shows: found in a screenshot of its output by a colour only the window
+// under test paints.
 
 #include "ZrDialogBase.h"
 #include "ZrMainWindow.h"
