@@ -157,10 +157,14 @@ void tst_ArmedDrag::systemMenuArmsTheFrameWhereMovesNeedAButton_data()
     QTest::newRow("Wayland: Move arms a move") << true << SystemCommand::Move << ZrWidgetFrame::DragMove;
     QTest::newRow("Wayland: Size arms a corner resize")
         << true << SystemCommand::Size << ZrWidgetFrame::DragBottomRight;
-    QTest::newRow("Wayland: Maximize arms nothing") << true << SystemCommand::Maximize << 0;
-    QTest::newRow("Wayland: a dismissed menu arms nothing") << true << SystemCommand::None << 0;
-    QTest::newRow("keyboard moves: Move arms nothing") << false << SystemCommand::Move << 0;
-    QTest::newRow("keyboard moves: Size arms nothing") << false << SystemCommand::Size << 0;
+    QTest::newRow("Wayland: Maximize arms nothing")
+        << true << SystemCommand::Maximize << ZrWidgetFrame::DragNone;
+    QTest::newRow("Wayland: a dismissed menu arms nothing")
+        << true << SystemCommand::None << ZrWidgetFrame::DragNone;
+    QTest::newRow("keyboard moves: Move arms nothing")
+        << false << SystemCommand::Move << ZrWidgetFrame::DragNone;
+    QTest::newRow("keyboard moves: Size arms nothing")
+        << false << SystemCommand::Size << ZrWidgetFrame::DragNone;
 }
 
 void tst_ArmedDrag::systemMenuArmsTheFrameWhereMovesNeedAButton()
