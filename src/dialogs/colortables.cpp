@@ -76,8 +76,10 @@ void ColorTables::loadCustom()
         const QVariant value = store.value(settingsKey(i));
         if (!value.isValid())
             continue;
+        // Read as text, as the file holds it: a negative or fractional number is as
+        // wrong as a word.
         bool ok = false;
-        const uint rgb = value.toUInt(&ok);
+        const uint rgb = value.toString().toUInt(&ok);
         if (ok)
             tables().custom[i] = rgb;
     }
