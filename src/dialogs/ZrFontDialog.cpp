@@ -79,6 +79,24 @@ namespace {
 
 enum class Match { None, LastResort, ApplicationFont, Family };
 
+// Whole point sizes from 1 to 512. Qt's own validator lets a number above the range
+// stand as unfinished input while it has no more digits than the top; here it is refused.
+class SizeValidator : public QIntValidator
+{
+public:
+    explicit SizeValidator(QObject *parent)
+        : QIntValidator(1, 512, parent)
+    { }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        return state == Intermediate && ok && value > top() ? Invalid : state;
+    }
+};
+
 // The first row whose size is at least `size`, else the last row.
 int rowForSize(const ZrFontListView *list, int size)
 {
@@ -173,7 +191,7 @@ void ZrFontDialog::init()
     d->sizeEdit = new QLineEdit(content);
     d->sizeEdit->setObjectName(QStringLiteral("sizeEdit"));
     d->sizeEdit->setFocusPolicy(Qt::ClickFocus);
-    d->sizeEdit->setValidator(new QIntValidator(1, 512, d->sizeEdit));
+    d->sizeEdit->setValidator(new SizeValidator(d->sizeEdit));
     d->sizeAccel = new QLabel(content);
     d->sizeAccel->setIndent(2);
     d->sizeAccel->setBuddy(d->sizeEdit);
