@@ -7,6 +7,7 @@
 #include "clientframe.h"
 #include "sampledialog.h"
 #include "windowspage.h"
+#include "filespage.h"
 
 #include <ZrProductInfo.h>
 
@@ -35,6 +36,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     addPage(new SettingsPage, tr("Settings"));
     addPage(new AppearancePage, tr("Appearance"));
     addPage(new WindowsPage(this), tr("Windows"));
+    addPage(new FilesPage, tr("Files"));
 
     postCreateDerivedWidget(true, true, createMenuBar());
     m_buttonMenu = new QMenu(this);

@@ -5,6 +5,9 @@
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
+//
+// The window runs once per user: a second start brings the running demo's window to
+// the front, says so on standard output and ends.
 
 #include "demowindow.h"
 #include "identitypage.h"
@@ -13,6 +16,7 @@
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
+#include <ZrSingleInstance.h>
 
 #include <QApplication>
 #include <QTextStream>
@@ -76,17 +80,21 @@ int main(int argc, char **argv)
     int result = 0;
     if (print) {
         result = printFacts();
+    } else if (!ZrSingleInstance::instance()->isAppRunnabled()) {
+        QTextStream(stdout) << "framework-demo is already running: its window was brought to the front.\n";
     } else {
         DemoWindow window;
         const bool showDialog = hasOption(argc, argv, "--show-dialog");
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
         window.show();
+        ZrSingleInstance::instance()->setTopLevelWidget(&window);
         if (showDialog)
             window.openSampleDialog(false);
         Framework::startService(false);
         result = app.exec();
     }
+    ZrSingleInstance::release();
     Framework::uninit();
     return result;
 }

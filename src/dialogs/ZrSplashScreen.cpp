@@ -4,7 +4,7 @@
 #include "platform_p.h"
 #include "splashlayout_p.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -151,13 +151,8 @@ Qt::Alignment ZrSplashScreen::parseVAlign(const QString &word)
 
 void ZrSplashScreen::finish(QWidget *mainWindow)
 {
-    if (QWidget *window = mainWindow ? mainWindow->window() : nullptr) {
-        if (window->isMinimized())
-            window->showNormal();
-        window->raise();
-        window->activateWindow();
-        QApplication::alert(window);
-    }
+    if (mainWindow)
+        ZrPrivate::platform().raiseWindow(mainWindow->window());
     close();
 }
 

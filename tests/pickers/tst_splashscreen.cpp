@@ -377,10 +377,16 @@ void tst_SplashScreen::finishClosesTheSplashAndActivatesTheWindow()
     ZrSplashScreen splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    // The platform raises, activates and flashes the child's top-level window.
     splash.finish(child);
     QVERIFY(!splash.isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(m_platform->windowsRaised, QList<QWidget *>{&window});
+    QVERIFY(m_platform->windowsBroughtToFront.isEmpty()); // raised, not restored
+
+    splash.show();
     splash.finish(nullptr); // nothing to bring forward: closing only
+    QVERIFY(!splash.isVisible());
+    QCOMPARE(m_platform->windowsRaised.size(), 1);
 }
 
 QTEST_MAIN(tst_SplashScreen)

@@ -87,6 +87,11 @@
         <translation>Fenster</translation>
     </message>
     <message>
+        <location filename="../demowindow.cpp" line="39"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
         <location filename="../demowindow.cpp" line="41"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
@@ -120,6 +125,109 @@
         <location filename="../demowindow.cpp" line="57"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPage</name>
+    <message>
+        <location filename="../filespage.cpp" line="78"/>
+        <source>The drives of this system cannot be listed.</source>
+        <translation>Die Laufwerke dieses Systems lassen sich nicht auflisten.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="82"/>
+        <source>no video disc, or no disc</source>
+        <translation>keine Video-Disc oder keine Disc</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="84"/>
+        <source>DVD-Video</source>
+        <translation>DVD-Video</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="86"/>
+        <source>Blu-ray</source>
+        <translation>Blu-ray</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="89"/>
+        <source>(no UDF volume)</source>
+        <translation>(kein UDF-Datenträger)</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="91"/>
+        <source>This system has no optical drive.</source>
+        <translation>Dieses System hat kein optisches Laufwerk.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="92"/>
+        <source>Optical drives: %1</source>
+        <translation>Optische Laufwerke: %1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="97"/>
+        <source>Folder to check</source>
+        <translation>Zu prüfender Ordner</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="112"/>
+        <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
+        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Optical drives</source>
+        <translation>Optische Laufwerke</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Disc</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Volume name</source>
+        <translation>Datenträgername</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="116"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="117"/>
+        <source>Writable folder</source>
+        <translation>Beschreibbarer Ordner</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="118"/>
+        <source>The system&apos;s temporary folder</source>
+        <translation>Der temporäre Ordner des Systems</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="119"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="120"/>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="122"/>
+        <source>A file can be created, written and deleted in this folder.</source>
+        <translation>In diesem Ordner lässt sich eine Datei anlegen, schreiben und löschen.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="124"/>
+        <source>This folder cannot be written.</source>
+        <translation>In diesen Ordner lässt sich nicht schreiben.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,11 @@
         <translation>窗口</translation>
     </message>
     <message>
+        <location filename="../demowindow.cpp" line="39"/>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
         <location filename="../demowindow.cpp" line="41"/>
         <source>Framed dialog...</source>
         <translation>带框架的对话框...</translation>
@@ -120,6 +125,109 @@
         <location filename="../demowindow.cpp" line="57"/>
         <source>About &amp;Qt</source>
         <translation>关于 &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPage</name>
+    <message>
+        <location filename="../filespage.cpp" line="78"/>
+        <source>The drives of this system cannot be listed.</source>
+        <translation>无法列出此系统的驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="82"/>
+        <source>no video disc, or no disc</source>
+        <translation>无视频光盘或无光盘</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="84"/>
+        <source>DVD-Video</source>
+        <translation>DVD 视频</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="86"/>
+        <source>Blu-ray</source>
+        <translation>蓝光</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="89"/>
+        <source>(no UDF volume)</source>
+        <translation>（无 UDF 卷）</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="91"/>
+        <source>This system has no optical drive.</source>
+        <translation>此系统没有光驱。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="92"/>
+        <source>Optical drives: %1</source>
+        <translation>光驱数量：%1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="97"/>
+        <source>Folder to check</source>
+        <translation>要检查的文件夹</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="112"/>
+        <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
+        <translation>演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Optical drives</source>
+        <translation>光驱</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Disc</source>
+        <translation>光盘</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Volume name</source>
+        <translation>卷名</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="116"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="117"/>
+        <source>Writable folder</source>
+        <translation>可写文件夹</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="118"/>
+        <source>The system&apos;s temporary folder</source>
+        <translation>系统的临时文件夹</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="119"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="120"/>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="122"/>
+        <source>A file can be created, written and deleted in this folder.</source>
+        <translation>可以在此文件夹中创建、写入和删除文件。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="124"/>
+        <source>This folder cannot be written.</source>
+        <translation>此文件夹不可写。</translation>
     </message>
 </context>
 <context>
