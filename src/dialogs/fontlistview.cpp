@@ -8,6 +8,8 @@ ZrFontListView::ZrFontListView(QWidget *parent)
 {
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of the same font: the view need not measure each of them.
+    setUniformItemSizes(true);
 }
 
 ZrFontListView::~ZrFontListView() = default;
