@@ -312,6 +312,14 @@ void ZrFontDialog::setCurrentFont(const QFont &font)
 {
     d->family = font.family();
     d->style = QFontDatabase::styleString(font);
+    // Qt 6 lists a family's styles by their real names ("Book", "Regular"), while the
+    // style string of a font without a style name is made up ("Normal"): take the
+    // name of the style the font resolves to instead, so that it is found.
+    if (font.styleName().isEmpty()) {
+        const QString resolved = QFontInfo(font).styleName();
+        if (!resolved.isEmpty())
+            d->style = resolved;
+    }
     d->size = font.pointSize();
     if (d->size == -1)
         d->size = QFontInfo(font).pointSize();

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void aNewDialogStartsAtTheFirstFamily();
     void theWantedStyleIsFoundUnderItsOtherSlantName_data();
     void theWantedStyleIsFoundUnderItsOtherSlantName();
+    void aFontWithoutAStyleNameFindsItsStyle_data();
+    void aFontWithoutAStyleNameFindsItsStyle();
     void sizesOutsideTheListKeepTheWantedSize_data();
     void sizesOutsideTheListKeepTheWantedSize();
     void theSizeEditTakesWholeNumbersFromOneTo512();
@@ -238,6 +240,30 @@ void tst_FontDialog::theWantedStyleIsFoundUnderItsOtherSlantName()
     QCOMPARE(w.familyEdit->text(), family);
     QCOMPARE(w.styleEdit->text(), shown);
     QCOMPARE(w.styles->currentText(), shown);
+}
+
+void tst_FontDialog::aFontWithoutAStyleNameFindsItsStyle_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("shown");
+    QFont bold(QStringLiteral("DejaVu Sans"), 12);
+    bold.setBold(true);
+    QFont slanted(QStringLiteral("Noto Sans"), 12);
+    slanted.setItalic(true);
+    QTest::newRow("DejaVu Sans: Book") << QFont(QStringLiteral("DejaVu Sans"), 12) << "Book";
+    QTest::newRow("DejaVu Sans bold: Bold") << bold << "Bold";
+    QTest::newRow("Noto Sans italic: Italic") << slanted << "Italic";
+}
+
+void tst_FontDialog::aFontWithoutAStyleNameFindsItsStyle()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, shown);
+    ZrFontDialog dialog(font, nullptr);
+    Widgets w(dialog);
+    QCOMPARE(w.styleEdit->text(), shown);
+    QCOMPARE(dialog.currentFont().bold(), font.bold());
+    QCOMPARE(dialog.currentFont().italic(), font.italic());
 }
 
 void tst_FontDialog::sizesOutsideTheListKeepTheWantedSize_data()
