@@ -8,6 +8,7 @@
 #include "sampledialog.h"
 #include "windowspage.h"
 #include "filespage.h"
+#include "pickerspage.h"
 
 #include <ZrProductInfo.h>
 
@@ -37,6 +38,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     addPage(new AppearancePage, tr("Appearance"));
     addPage(new WindowsPage(this), tr("Windows"));
     addPage(new FilesPage, tr("Files"));
+    addPage(new PickersPage, tr("Pickers"));
 
     postCreateDerivedWidget(true, true, createMenuBar());
     m_buttonMenu = new QMenu(this);

@@ -5,23 +5,32 @@
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
+//   --no-splash               starts without the start-up picture
+//   --splash-hold MS          keeps the start-up picture up MS milliseconds longer (for screenshots)
+//   --show-pickers            also opens the colour and font dialogs of the Pickers page (for screenshots)
 //
 // The window runs once per user: a second start brings the running demo's window to
 // the front, says so on standard output and ends.
 
 #include "demowindow.h"
 #include "identitypage.h"
+#include "pickerspage.h"
+#include "splash.h"
 
 #include <Framework.h>
+#include <ZrColorDialog.h>
+#include <ZrFontDialog.h>
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
 #include <ZrSingleInstance.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -83,14 +92,31 @@ int main(int argc, char **argv)
     } else if (!ZrSingleInstance::instance()->isAppRunnabled()) {
         QTextStream(stdout) << "framework-demo is already running: its window was brought to the front.\n";
     } else {
+        std::unique_ptr<DemoSplash> splash;
+        if (!hasOption(argc, argv, "--no-splash")) {
+            splash = std::make_unique<DemoSplash>();
+            splash->step(QT_TRANSLATE_NOOP("DemoSplash", "Loading skins and languages..."), 700);
+            splash->step(QT_TRANSLATE_NOOP("DemoSplash", "Building the main window..."),
+                         500 + optionValue(argc, argv, "--splash-hold").toInt());
+        }
         DemoWindow window;
         const bool showDialog = hasOption(argc, argv, "--show-dialog");
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
         window.show();
         ZrSingleInstance::instance()->setTopLevelWidget(&window);
+        if (splash) {
+            splash->finish(&window);
+            splash.reset();
+        }
         if (showDialog)
             window.openSampleDialog(false);
+        if (hasOption(argc, argv, "--show-pickers")) {
+            auto *page = window.findChild<PickersPage *>();
+            window.findChild<QTabWidget *>()->setCurrentWidget(page);
+            page->openColorDialog()->move(40, 40);
+            page->openFontDialog()->move(560, 120);
+        }
         Framework::startService(false);
         result = app.exec();
     }
