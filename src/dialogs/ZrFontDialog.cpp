@@ -71,6 +71,9 @@ public:
     QDialogButtonBox *buttons = nullptr;
 
     QFont selectedFont;
+    // The sample's font as the dialog chose it; the sample edit may show it differently
+    // where a skin's sheet names fonts (see updateSampleFont).
+    QFont sampleFont;
     QPointer<QObject> receiver;
     QByteArray member;
 };
@@ -106,6 +109,26 @@ int rowForSize(const ZrFontListView *list, int size)
             return i;
     }
     return rows - 1;
+}
+
+QString sampleSheet(const QFont &font)
+{
+    QString family = font.family();
+    family.remove(QLatin1Char('"'));
+    const QString size = font.pointSize() > 0
+        ? QString::number(font.pointSize()) + QStringLiteral("pt")
+        : QString::number(qMax(font.pixelSize(), 1)) + QStringLiteral("px");
+    QStringList decoration;
+    if (font.underline())
+        decoration << QStringLiteral("underline");
+    if (font.strikeOut())
+        decoration << QStringLiteral("line-through");
+    return QStringLiteral(
+               "#sampleEdit { font-family: \"%1\"; font-size: %2; font-weight: %3; font-style: %4; "
+               "text-decoration: %5; }")
+        .arg(family, size, QString::number(int(font.weight())),
+             font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"),
+             decoration.isEmpty() ? QStringLiteral("none") : decoration.join(QLatin1Char(' ')));
 }
 
 void setCurrentSilently(ZrFontListView *list, int row)
@@ -212,6 +235,7 @@ void ZrFontDialog::init()
     d->sampleEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     d->sampleEdit->setAlignment(Qt::AlignCenter);
     d->sampleEdit->setText(QStringLiteral("AaBbYyZz"));
+    d->sampleFont = d->sampleEdit->font();
     sampleLayout->addWidget(d->sampleEdit);
 
     d->writingSystemCombo = new QComboBox(content);
@@ -305,7 +329,7 @@ void ZrFontDialog::retranslateStrings()
 
 QFont ZrFontDialog::currentFont() const
 {
-    return d->sampleEdit->font();
+    return d->sampleFont;
 }
 
 void ZrFontDialog::setCurrentFont(const QFont &font)
@@ -509,9 +533,13 @@ void ZrFontDialog::_q_updateSample()
 
 void ZrFontDialog::updateSampleFont(const QFont &font)
 {
-    if (font == d->sampleEdit->font())
+    if (font == d->sampleFont)
         return;
+    d->sampleFont = font;
     d->sampleEdit->setFont(font);
+    // A skin's sheet that names a font for every widget would show its own font in the
+    // sample: a sheet of the sample's own names the chosen one, and wins.
+    d->sampleEdit->setStyleSheet(sampleSheet(font));
     Q_EMIT currentFontChanged(font);
 }
 

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void highlightingAFamilyCascadesToTheSample();
     void aWritingSystemRefillsTheFamilies();
     void anUnknownFamilyFallsBackToTheApplicationFont();
+    void theSampleShowsTheFontUnderASkinThatNamesFonts();
     void returnInTheFamilyListAccepts();
     void acceptingReportsTheFontAndRejectingClearsIt();
     void openCallsTheReceiverForOneShowingOnly();
@@ -413,6 +414,28 @@ void tst_FontDialog::anUnknownFamilyFallsBackToTheApplicationFont()
     ZrFontDialog dialog(QFont(QStringLiteral("No Such Family Anywhere"), 12), nullptr);
     Widgets w(dialog);
     QCOMPARE(w.familyEdit->text(), application);
+}
+
+void tst_FontDialog::theSampleShowsTheFontUnderASkinThatNamesFonts()
+{
+    // As the demo's skins do: one family for every widget.
+    qApp->setStyleSheet(QStringLiteral("QWidget { font-family: \"Noto Sans\"; font-size: 9pt; }"));
+    auto reset = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QFont wanted(QStringLiteral("DejaVu Sans"), 20);
+    wanted.setItalic(true);
+    wanted.setUnderline(true);
+    ZrFontDialog dialog(wanted, nullptr);
+    Widgets w(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.currentFont().family(), QStringLiteral("DejaVu Sans"));
+    const QFont shown = w.sample->font();
+    QCOMPARE(shown.family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(shown.pointSize(), 20);
+    QVERIFY(shown.italic());
+    QVERIFY(shown.underline());
+    QCOMPARE(w.familyEdit->font().family(), QStringLiteral("Noto Sans")); // the rest keeps the skin's
+    dialog.reject();
 }
 
 void tst_FontDialog::returnInTheFamilyListAccepts()
