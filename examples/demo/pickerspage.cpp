@@ -34,6 +34,7 @@ PickersPage::PickersPage(QWidget *parent)
 
     m_sample->setObjectName(QStringLiteral("pickerSample"));
     m_sample->setAlignment(Qt::AlignCenter);
+    m_sample->setTextFormat(Qt::RichText);
     m_sample->setMinimumHeight(120);
     m_sample->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(m_sample, 1);
@@ -46,7 +47,7 @@ PickersPage::PickersPage(QWidget *parent)
         splash.step(QT_TRANSLATE_NOOP("DemoSplash", "Showing the start-up picture again..."), 2500);
         splash.finish(window());
     });
-    m_sample->setFont(QFont(QStringLiteral("DejaVu Serif"), 22));
+    m_font = QFont(QStringLiteral("DejaVu Serif"), 22);
     retranslate();
     updateSample();
 }
@@ -62,7 +63,7 @@ ZrColorDialog *PickersPage::openColorDialog()
 
 ZrFontDialog *PickersPage::openFontDialog()
 {
-    auto *dialog = new ZrFontDialog(m_sample->font(), window());
+    auto *dialog = new ZrFontDialog(m_font, window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open(this, SLOT(applyFont(QFont)));
     return dialog;
@@ -76,15 +77,31 @@ void PickersPage::applyColor(const QColor &color)
 
 void PickersPage::applyFont(const QFont &font)
 {
-    m_sample->setFont(font);
+    m_font = font;
     updateSample();
 }
 
+// The sample is rich text: a skin's style sheet decides the fonts of plain labels,
+// while the text's own style keeps what the dialogs chose.
 void PickersPage::updateSample()
 {
-    m_sample->setStyleSheet(QStringLiteral("#pickerSample { color: %1; }").arg(m_color.name()));
-    const QFont font = m_sample->font();
-    m_facts->setText(tr("Colour %1, font %2 %3 pt").arg(m_color.name(), font.family()).arg(font.pointSize()));
+    QStringList decoration;
+    if (m_font.underline())
+        decoration << QStringLiteral("underline");
+    if (m_font.strikeOut())
+        decoration << QStringLiteral("line-through");
+    const QString style =
+        QStringLiteral("font-family:'%1'; font-size:%2pt; font-weight:%3; font-style:%4; "
+                       "text-decoration:%5; color:%6")
+            .arg(m_font.family())
+            .arg(m_font.pointSize())
+            .arg(int(m_font.weight()))
+            .arg(m_font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
+            .arg(decoration.isEmpty() ? QStringLiteral("none") : decoration.join(QLatin1Char(' ')))
+            .arg(m_color.name());
+    m_sample->setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(style, m_text.toHtmlEscaped()));
+    m_facts->setText(
+        tr("Colour %1, font %2 %3 pt").arg(m_color.name(), m_font.family()).arg(m_font.pointSize()));
 }
 
 void PickersPage::retranslate()
@@ -96,7 +113,7 @@ void PickersPage::retranslate()
     m_colorButton->setText(tr("Choose a colour..."));
     m_fontButton->setText(tr("Choose a font..."));
     m_splashButton->setText(tr("Show the splash screen"));
-    m_sample->setText(tr("The quick brown fox jumps over the lazy dog"));
+    m_text = tr("The quick brown fox jumps over the lazy dog");
 }
 
 void PickersPage::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 #define DEMO_PICKERSPAGE_H
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -35,6 +36,8 @@ private:
     class QPushButton *m_fontButton;
     class QPushButton *m_splashButton;
     QColor m_color = QColor(0x1d, 0x35, 0x57);
+    QFont m_font;
+    QString m_text;
 };
 
 #endif
