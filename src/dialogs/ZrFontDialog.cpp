@@ -373,7 +373,9 @@ void ZrFontDialog::parseFontName(const QString &name, QString &foundry, QString 
 void ZrFontDialog::updateFamilies()
 {
     const QStringList families = QFontDatabase::families(QFontDatabase::WritingSystem(d->writingSystem));
-    {
+    // Refilling with the same families (a new wanted font, the same writing system)
+    // keeps the model and spares the view its relayout.
+    if (families != d->familyList->stringList()) {
         const QSignalBlocker blocker(d->familyList);
         d->familyList->setStringList(families);
     }
@@ -422,7 +424,7 @@ void ZrFontDialog::updateStyles()
 {
     const QString family = d->familyList->currentText();
     const QStringList styles = family.isEmpty() ? QStringList() : QFontDatabase::styles(family);
-    {
+    if (styles != d->styleList->stringList()) {
         const QSignalBlocker blocker(d->styleList);
         d->styleList->setStringList(styles);
     }
@@ -464,7 +466,8 @@ void ZrFontDialog::updateSizes()
             texts.append(QString::number(size));
         {
             const QSignalBlocker blocker(d->sizeList);
-            d->sizeList->setStringList(texts);
+            if (texts != d->sizeList->stringList())
+                d->sizeList->setStringList(texts);
             d->sizeList->setCurrentItem(rowForSize(d->sizeList, d->size));
         }
         const QSignalBlocker blocker(d->sizeEdit);
