@@ -18,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,21 +39,52 @@ protected:
     }
 };
 
+// Shows a dialog and returns once it has painted.
+void showUntilPainted(QDialog *dialog)
+{
+    PaintWatch watch;
+    dialog->installEventFilter(&watch);
+    dialog->show();
+    while (!watch.painted)
+        QCoreApplication::processEvents();
+    dialog->removeEventFilter(&watch);
+}
+
 template<class Make>
 void firstPaint(benchmark::State &state, Make make)
 {
     for (auto _ : state) {
         std::unique_ptr<QDialog> dialog = make();
-        PaintWatch watch;
-        dialog->installEventFilter(&watch);
-        dialog->show();
-        while (!watch.painted)
-            QCoreApplication::processEvents();
+        showUntilPainted(dialog.get());
         state.PauseTiming();
         dialog.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+std::unique_ptr<QDialog> makeZrFontDialog()
+{
+    return std::make_unique<ZrFontDialog>(QFont(QStringLiteral("DejaVu Sans"), 12), nullptr);
+}
+
+std::unique_ptr<QDialog> makeQFontDialog()
+{
+    auto dialog = std::make_unique<QFontDialog>(QFont(QStringLiteral("DejaVu Sans"), 12));
+    dialog->setOption(QFontDialog::DontUseNativeDialog);
+    return dialog;
+}
+
+std::unique_ptr<QDialog> makeZrColorDialog()
+{
+    return std::make_unique<ZrColorDialog>(QColor(Qt::white), nullptr);
+}
+
+std::unique_ptr<QDialog> makeQColorDialog()
+{
+    auto dialog = std::make_unique<QColorDialog>(QColor(Qt::white));
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    return dialog;
 }
 
 void BM_ZrFontDialog(benchmark::State &state)
@@ -64,32 +97,34 @@ void BM_ZrFontDialog(benchmark::State &state)
 
 void BM_QFontDialog(benchmark::State &state)
 {
-    firstPaint(state, [] {
-        auto dialog = std::make_unique<QFontDialog>(QFont(QStringLiteral("DejaVu Sans"), 12));
-        dialog->setOption(QFontDialog::DontUseNativeDialog);
-        return dialog;
-    });
+    firstPaint(state, makeQFontDialog);
     state.counters["families"] = double(QFontDatabase::families().size());
 }
 
 void BM_ZrColorDialog(benchmark::State &state)
 {
-    firstPaint(state, [] { return std::make_unique<ZrColorDialog>(QColor(Qt::white), nullptr); });
+    firstPaint(state, makeZrColorDialog);
 }
 
 void BM_QColorDialog(benchmark::State &state)
 {
-    firstPaint(state, [] {
-        auto dialog = std::make_unique<QColorDialog>(QColor(Qt::white));
-        dialog->setOption(QColorDialog::DontUseNativeDialog);
-        return dialog;
-    });
+    firstPaint(state, makeQColorDialog);
 }
 
-BENCHMARK(BM_ZrFontDialog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QFontDialog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZrColorDialog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QColorDialog)->Unit(benchmark::kMillisecond);
+// The machine is shared: the fastest of several repetitions is the figure to compare.
+void settings(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)
+        ->Repetitions(7)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics(
+            "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+BENCHMARK(BM_ZrFontDialog)->Apply(settings);
+BENCHMARK(BM_QFontDialog)->Apply(settings);
+BENCHMARK(BM_ZrColorDialog)->Apply(settings);
+BENCHMARK(BM_QColorDialog)->Apply(settings);
 
 } // namespace
 
@@ -98,8 +133,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Both sides share the font database once it is loaded.
+    // Both sides share the font database and the caches of fonts and styles: warm
+    // them with one showing of every dialog, so that no side pays for the other.
     QFontDatabase::families();
+    for (auto make : {makeZrFontDialog, makeQFontDialog, makeZrColorDialog, makeQColorDialog}) {
+        std::unique_ptr<QDialog> dialog = make();
+        showUntilPainted(dialog.get());
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
