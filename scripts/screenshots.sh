@@ -8,6 +8,9 @@
 # framed sample dialog open beside the main window, and saves what the X server
 # shows of both, shaped outline included, into docs/images/:
 #   framed-window-<skin>.png, framed-dialog-<skin>.png
+# then once more per skin with the Pickers page's colour and font dialogs open, and
+# the start-up picture once:
+#   color-dialog-<skin>.png, font-dialog-<skin>.png, splash.png
 # It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
 set -eu
 
@@ -61,7 +64,7 @@ shoot() {
 }
 
 for skin in Daylight Midnight; do
-    "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
+    "$demo" --skin "$skin" --show-dialog --no-splash >"$work/demo.log" 2>&1 &
     demo_pid=$!
     dialog=""
     for _ in $(seq 1 100); do
@@ -82,6 +85,47 @@ for skin in Daylight Midnight; do
     lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
     shoot "$window" "$out/framed-window-$lower.png"
     shoot "$dialog" "$out/framed-dialog-$lower.png"
+    kill "$demo_pid" 2>/dev/null
+    wait "$demo_pid" 2>/dev/null || true
+    demo_pid=""
+done
+
+# Waits for a visible window named `name` and prints its id.
+window_named() {
+    local id=""
+    for _ in $(seq 1 150); do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
+for skin in Daylight Midnight; do
+    "$demo" --skin "$skin" --show-pickers --splash-hold 2500 >"$work/demo.log" 2>&1 &
+    demo_pid=$!
+    lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
+    if [ "$skin" = Daylight ]; then
+        # The splash is the demo's only window until the main window is built.
+        splash=""
+        for _ in $(seq 1 100); do
+            splash="$(xdotool search --onlyvisible --pid "$demo_pid" 2>/dev/null | head -n 1 || true)"
+            [ -n "$splash" ] && break
+            sleep 0.1
+        done
+        sleep 1
+        [ -n "$splash" ] && shoot "$splash" "$out/splash.png"
+    fi
+    color="$(window_named '^Select Color$')"
+    font="$(window_named '^Select Font$')"
+    if [ -z "$color" ] || [ -z "$font" ]; then
+        echo "screenshots: the colour and font dialogs did not appear" >&2
+        cat "$work/demo.log" >&2
+        exit 1
+    fi
+    sleep 1.5
+    shoot "$color" "$out/color-dialog-$lower.png"
+    shoot "$font" "$out/font-dialog-$lower.png"
     kill "$demo_pid" 2>/dev/null
     wait "$demo_pid" 2>/dev/null || true
     demo_pid=""
