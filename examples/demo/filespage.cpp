@@ -44,7 +44,6 @@ FilesPage::FilesPage(QWidget *parent)
     m_folder->setObjectName(QStringLiteral("checkedFolder"));
     m_folder->setText(QDir::homePath());
     m_tempFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_tempFolder->setText(ZrFileUtils::makeOSLikePath(ZrFileUtils::getTempDirectory()));
     m_folderState->setObjectName(QStringLiteral("folderState"));
     auto *folder = new QVBoxLayout(m_folderGroup);
     folder->addWidget(m_tempFolder);
@@ -115,7 +114,8 @@ void FilesPage::retranslateUi()
     m_drives->setHeaderLabels({tr("Drive"), tr("Disc"), tr("Volume name")});
     m_refresh->setText(tr("Refresh"));
     m_folderGroup->setTitle(tr("Writable folder"));
-    m_tempFolder->setToolTip(tr("The system's temporary folder"));
+    m_tempFolder->setText(
+        tr("Temporary folder: %1").arg(ZrFileUtils::makeOSLikePath(ZrFileUtils::getTempDirectory())));
     m_browse->setText(tr("Browse..."));
     m_check->setText(tr("Check"));
     if (m_lastCheck == 1)

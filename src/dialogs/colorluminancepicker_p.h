@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_COLORLUMINANCEPICKER_P_H
 #define FRAMEWORK_COLORLUMINANCEPICKER_P_H
 
-#include "framework_export.h"
-
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,7 +9,7 @@
  * from value 255 at the top to 0 at the bottom, with an arrow at the current value
  * that pressing or dragging moves.
  */
-class FRAMEWORK_TEST_EXPORT ZrColorLuminancePicker : public QWidget
+class ZrColorLuminancePicker : public QWidget
 {
     Q_OBJECT
 

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_COLORPICKER_P_H
 #define FRAMEWORK_COLORPICKER_P_H
 
-#include "framework_export.h"
-
 #include <QFrame>
 #include <QPixmap>
 
@@ -11,7 +9,7 @@
  * saturation from 255 at the top to 0 at the bottom, at value 200. A cross marks
  * the current pair; pressing or dragging picks a new one.
  */
-class FRAMEWORK_TEST_EXPORT ZrColorPicker : public QFrame
+class ZrColorPicker : public QFrame
 {
     Q_OBJECT
 

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_COLORSHOWER_P_H
 #define FRAMEWORK_COLORSHOWER_P_H
 
-#include "framework_export.h"
-
 #include <QColor>
 #include <QWidget>
 
@@ -15,7 +13,7 @@ class ZrColorShowLabel;
  * hidden alpha) of the colour dialog. Editing a component sends newCol() with the
  * opaque colour; colours set from code send nothing but currentColorChanged().
  */
-class FRAMEWORK_TEST_EXPORT ZrColorShower : public QWidget
+class ZrColorShower : public QWidget
 {
     Q_OBJECT
 

@@ -1,13 +1,11 @@
 #ifndef FRAMEWORK_COLORSHOWLABEL_P_H
 #define FRAMEWORK_COLORSHOWLABEL_P_H
 
-#include "framework_export.h"
-
 #include <QColor>
 #include <QFrame>
 
 /// The preview swatch: shows a colour, drags it out and takes dropped colours.
-class FRAMEWORK_TEST_EXPORT ZrColorShowLabel : public QFrame
+class ZrColorShowLabel : public QFrame
 {
     Q_OBJECT
 

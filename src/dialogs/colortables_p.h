@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_COLORTABLES_P_H
 #define FRAMEWORK_COLORTABLES_P_H
 
-#include "framework_export.h"
-
 #include <QColor>
 #include <QSize>
 
@@ -15,7 +13,7 @@ namespace ZrPrivate {
  * QColorDialog, until the program sets one itself; from then on this process
  * neither loads nor saves them.
  */
-class FRAMEWORK_TEST_EXPORT ColorTables
+class ColorTables
 {
 public:
     static constexpr int basicCount = 48;

@@ -10,7 +10,7 @@
  * column: cell (row, col) shows entry row + col * rows. Cells are dragged out as
  * colours; with drops accepted, a colour dropped on a cell is stored in the table.
  */
-class FRAMEWORK_TEST_EXPORT ZrColorWell : public ZrWellArray
+class ZrColorWell : public ZrWellArray
 {
     Q_OBJECT
 

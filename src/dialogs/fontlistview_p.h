@@ -1,14 +1,12 @@
 #ifndef FRAMEWORK_FONTLISTVIEW_P_H
 #define FRAMEWORK_FONTLISTVIEW_P_H
 
-#include "framework_export.h"
-
 #include <QListView>
 
 class QStringListModel;
 
 /// A read-only list of strings that reports the row that becomes current.
-class FRAMEWORK_TEST_EXPORT ZrFontListView : public QListView
+class ZrFontListView : public QListView
 {
     Q_OBJECT
 

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_FONTNAME_P_H
 #define FRAMEWORK_FONTNAME_P_H
 
-#include "framework_export.h"
-
 #include <QString>
 
 namespace ZrPrivate {
@@ -14,7 +12,7 @@ namespace ZrPrivate {
  * an empty foundry. In both parts every character at the start or after white
  * space is turned to upper case.
  */
-FRAMEWORK_TEST_EXPORT void parseFontName(const QString &name, QString &foundry, QString &family);
+void parseFontName(const QString &name, QString &foundry, QString &family);
 
 } // namespace ZrPrivate
 

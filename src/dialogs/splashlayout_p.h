@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_SPLASHLAYOUT_P_H
 #define FRAMEWORK_SPLASHLAYOUT_P_H
 
-#include "framework_export.h"
-
 #include <QRect>
 #include <QString>
 
@@ -39,14 +37,14 @@ constexpr int splashDesignWidth = 513;
 constexpr int splashDesignHeight = 288;
 
 /// "left", "center", "right" (exactly); anything else is AlignLeft.
-FRAMEWORK_TEST_EXPORT Qt::Alignment splashHAlign(const QString &word);
+Qt::Alignment splashHAlign(const QString &word);
 /// "top", "center", "bottom" (exactly); anything else is AlignVCenter.
-FRAMEWORK_TEST_EXPORT Qt::Alignment splashVAlign(const QString &word);
+Qt::Alignment splashVAlign(const QString &word);
 
 /// Reads a splashscreen.xml text: the layout is the root's first child node, which
 /// must be an element. Missing or non-numeric values read as 0, a missing colour as
 /// empty. False, and `layout` untouched, when the text is not well-formed XML.
-FRAMEWORK_TEST_EXPORT bool parseSplashLayout(const QString &text, SplashLayout &layout);
+bool parseSplashLayout(const QString &text, SplashLayout &layout);
 
 /*
  * Scales `layout` by `zoom` and centres it on `screen` (truncating toward zero).
@@ -54,7 +52,7 @@ FRAMEWORK_TEST_EXPORT bool parseSplashLayout(const QString &text, SplashLayout &
  * than the screen is made to fit it, so that the splash always shows and stays
  * inside the screen; lines keep their place, and a line of size 0 stays hidden.
  */
-FRAMEWORK_TEST_EXPORT SplashGeometry splashGeometry(const SplashLayout &layout, const QRect &screen,
+SplashGeometry splashGeometry(const SplashLayout &layout, const QRect &screen,
                                                     double zoom);
 
 } // namespace ZrPrivate

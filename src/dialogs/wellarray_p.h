@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_WELLARRAY_P_H
 #define FRAMEWORK_WELLARRAY_P_H
 
-#include "framework_export.h"
-
 #include <QBrush>
 #include <QWidget>
 
@@ -13,7 +11,7 @@
  * selected cell (the one chosen). Arrows move the current cell, Space selects it; a
  * click makes the cell under the pointer current on press and selects it on release.
  */
-class FRAMEWORK_TEST_EXPORT ZrWellArray : public QWidget
+class ZrWellArray : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int selectedColumn READ selectedColumn)

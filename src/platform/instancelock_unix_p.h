@@ -1,7 +1,6 @@
 #ifndef FRAMEWORK_INSTANCELOCK_UNIX_P_H
 #define FRAMEWORK_INSTANCELOCK_UNIX_P_H
 
-#include "framework_export.h"
 #include "platform_p.h"
 
 #include <QString>
@@ -13,13 +12,13 @@ namespace ZrPrivate {
 /// Whether `path` is a folder of the current user that nobody else can enter or
 /// change: an absolute path to a real folder (not a symbolic link), owned by the
 /// effective user, with no permission bits for the group or others.
-FRAMEWORK_TEST_EXPORT bool isPrivateFolder(const QString &path);
+bool isPrivateFolder(const QString &path);
 
 /// The folder that holds the single-instance locks and sockets of the current user:
 /// XDG_RUNTIME_DIR when it is private, else a private folder "framework-<uid>" under
 /// the temporary folder, created when missing. Empty when neither is private (or
 /// too long for a socket path): single-instance detection is then off.
-FRAMEWORK_TEST_EXPORT QString instanceRuntimeFolder();
+QString instanceRuntimeFolder();
 
 /// The single-instance lock of `name` in `folder` (an advisory lock on a file there,
 /// and a local socket through which later starts ask for the window); with an empty

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_OPTICALDRIVES_UNIX_P_H
 #define FRAMEWORK_OPTICALDRIVES_UNIX_P_H
 
-#include "framework_export.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +11,7 @@ namespace ZrPrivate {
  * table and the device folder with udev's label links. Tests point them at a tree
  * of their own.
  */
-struct FRAMEWORK_TEST_EXPORT OpticalDriveSources
+struct OpticalDriveSources
 {
     QString sysBlock = QStringLiteral("/sys/block");
     QString mounts = QStringLiteral("/proc/self/mounts");
@@ -30,17 +28,17 @@ struct MountEntry
 
 /// The entries of a mount table in the format of /proc/self/mounts; malformed lines
 /// are skipped.
-FRAMEWORK_TEST_EXPORT QList<MountEntry> parseMountTable(const QByteArray &table);
+QList<MountEntry> parseMountTable(const QByteArray &table);
 
 /// The optical drives (sr0, sr1, ... in numeric order) as roots: the mount point of
 /// the drive's medium, or its device node when nothing is mounted. False when the
 /// block devices cannot be listed.
-FRAMEWORK_TEST_EXPORT bool opticalDriveRoots(const OpticalDriveSources &sources, QStringList &roots);
+bool opticalDriveRoots(const OpticalDriveSources &sources, QStringList &roots);
 
 /// The label of the UDF file system mounted at `root` (or on the device node
 /// `root`), from udev's label links; empty for any other file system, an unmounted
 /// drive, or a medium without a label.
-FRAMEWORK_TEST_EXPORT QString udfVolumeName(const OpticalDriveSources &sources, const QString &root);
+QString udfVolumeName(const OpticalDriveSources &sources, const QString &root);
 
 } // namespace ZrPrivate
 

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_PLATFORM_P_H
 #define FRAMEWORK_PLATFORM_P_H
 
-#include "framework_export.h"
-
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -30,7 +28,7 @@ struct SystemMenuState
     bool operator==(const SystemMenuState &o) const
     {
         return restore == o.restore && move == o.move && size == o.size && minimize == o.minimize
-            && maximize == o.maximize && close == o.close;
+               && maximize == o.maximize && close == o.close;
     }
 };
 
@@ -54,7 +52,7 @@ struct DeviceChange
  * holder to bring its published window to the front and learns that it is not
  * first. The lock goes with the object, and with the process if it dies.
  */
-class FRAMEWORK_TEST_EXPORT InstanceLock
+class InstanceLock
 {
 public:
     virtual ~InstanceLock();
@@ -75,7 +73,7 @@ public:
  * with the desktop's own means; tests install a fake through setPlatformForTesting()
  * to feed language identifiers, resolutions or Windows versions on any system.
  */
-class FRAMEWORK_TEST_EXPORT Platform
+class Platform
 {
 public:
     virtual ~Platform();
@@ -114,8 +112,7 @@ public:
     /// `globalPos` with the entries of `state` enabled, and carries out the
     /// command chosen (restore, move, size, minimise, maximise or close the
     /// window). Returns that command, None when the menu was dismissed.
-    virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos,
-                                        const SystemMenuState &state) = 0;
+    virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) = 0;
 
     /// Answers the window system's request for the maximised position and size of
     /// the frameless `window` (WM_GETMINMAXINFO on Windows) with the primary screen's
@@ -156,11 +153,11 @@ public:
 };
 
 /// The implementation in use: the installed test fake, else the system's own.
-FRAMEWORK_TEST_EXPORT Platform &platform();
+Platform &platform();
 
 /// Installs a fake (not owned) and returns the previous override; nullptr restores
 /// the system implementation.
-FRAMEWORK_TEST_EXPORT Platform *setPlatformForTesting(Platform *fake);
+Platform *setPlatformForTesting(Platform *fake);
 
 /// Creates the system implementation; defined once per operating system.
 Platform *createSystemPlatform();
@@ -172,14 +169,14 @@ int toolkitLogicalDpiX();
 
 /// Whether `path` lies on the drive `root` by the Windows rule: the first two
 /// characters (letter and colon), compared without regard to case.
-FRAMEWORK_TEST_EXPORT bool isPathOnWindowsDrive(const QString &path, const QString &root);
+bool isPathOnWindowsDrive(const QString &path, const QString &root);
 
 /// Whether `path` is the drive root `root` (a mount point or a device node) or lies
 /// below it.
-FRAMEWORK_TEST_EXPORT bool isPathOnMountedDrive(const QString &path, const QString &root);
+bool isPathOnMountedDrive(const QString &path, const QString &root);
 
 /// Maps a Windows language identifier to the library's language code.
-FRAMEWORK_TEST_EXPORT QString languageCodeFromLangId(quint16 langId);
+QString languageCodeFromLangId(quint16 langId);
 
 } // namespace ZrPrivate
 

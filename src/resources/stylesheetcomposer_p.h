@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_STYLESHEETCOMPOSER_P_H
 #define FRAMEWORK_STYLESHEETCOMPOSER_P_H
 
-#include "framework_export.h"
-
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -19,7 +17,7 @@ QStringList styleSheetFileNames(const QString &platform, const QString &version)
  * the scan without losing anything: a "}}" with no "{{" before it is ordinary text, and
  * from a "{{" that no "}}" follows the rest of the sheet is kept as it stands.
  */
-FRAMEWORK_TEST_EXPORT QString scaleStyleSheet(const QString &sheet, double scale);
+QString scaleStyleSheet(const QString &sheet, double scale);
 
 /*
  * Composes a skin's style sheet from a folder, depth-first: the folder's own files, the

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -146,8 +148,12 @@ void tst_FileUtils::unwritableFoldersAreReportedAndLeftAsTheyWere()
         folder = dir.filePath(QStringLiteral("plain"));
         writeFile(folder, "x");
     } else if (kind == QLatin1String("read-only")) {
+#ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("the superuser writes into read-only folders");
+#else
+        QSKIP("read-only folder permissions are Unix permissions");
+#endif
         folder = dir.filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(folder));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

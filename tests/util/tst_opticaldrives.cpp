@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void aDriveGivesItsMediumsVolumeName_data();
     void aDriveGivesItsMediumsVolumeName();
     void noBlockDevicesMeansTheListFails();
+    void thisSystemListsItsDrives();
 };
 
 void tst_OpticalDrives::mountTableLinesAreDecoded_data()
@@ -182,6 +184,16 @@ void tst_OpticalDrives::noBlockDevicesMeansTheListFails()
     noMounts.mounts += QStringLiteral(".missing");
     QVERIFY(opticalDriveRoots(noMounts, roots));
     QCOMPARE(roots, QStringList{tree.dev(QStringLiteral("sr0"))});
+}
+
+void tst_OpticalDrives::thisSystemListsItsDrives()
+{
+    if (!QDir(QStringLiteral("/sys/block")).exists())
+        QSKIP("no /sys/block on this system");
+    QStringList roots;
+    QVERIFY(opticalDriveRoots(OpticalDriveSources(), roots));
+    for (const QString &root : std::as_const(roots))
+        QVERIFY2(QFileInfo::exists(root), qPrintable(root));
 }
 
 QTEST_GUILESS_MAIN(tst_OpticalDrives)

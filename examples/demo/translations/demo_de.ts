@@ -229,8 +229,8 @@
     </message>
     <message>
         <location filename="../filespage.cpp" line="118"/>
-        <source>The system&apos;s temporary folder</source>
-        <translation>Der temporäre Ordner des Systems</translation>
+        <source>Temporary folder: %1</source>
+        <translation>Temporärer Ordner: %1</translation>
     </message>
     <message>
         <location filename="../filespage.cpp" line="119"/>

@@ -229,8 +229,8 @@
     </message>
     <message>
         <location filename="../filespage.cpp" line="118"/>
-        <source>The system&apos;s temporary folder</source>
-        <translation>系统的临时文件夹</translation>
+        <source>Temporary folder: %1</source>
+        <translation>临时文件夹：%1</translation>
     </message>
     <message>
         <location filename="../filespage.cpp" line="119"/>
