@@ -7,9 +7,9 @@
 # X display with openbox (scripts/run-with-openbox.sh), once per skin, with the
 # framed sample dialog open beside the main window, and saves what the X server
 # shows of both, shaped outline included, into docs/images/:
-#   framed-window-<skin>.png, framed-dialog-<skin>.png
-# then once more per skin with the Pickers page's colour and font dialogs open, and
-# the start-up picture once:
+#   framed-window-<skin>.png, framed-dialog-<skin>.png (Daylight, Midnight, Plain)
+# then once more for Daylight and Midnight with the Pickers page's colour and font
+# dialogs open, and the start-up picture once:
 #   color-dialog-<skin>.png, font-dialog-<skin>.png, splash.png
 # It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
 set -eu
@@ -63,7 +63,7 @@ shoot() {
     echo "screenshots: $file"
 }
 
-for skin in Daylight Midnight; do
+for skin in Daylight Midnight Plain; do
     "$demo" --skin "$skin" --show-dialog --no-splash >"$work/demo.log" 2>&1 &
     demo_pid=$!
     dialog=""

@@ -20,6 +20,17 @@ QStringList styleSheetFileNames(const QString &platform, const QString &version)
 QString scaleStyleSheet(const QString &sheet, double scale);
 
 /*
+ * Points the text of a style-sheet file at the folder that holds it: every ":/" stands
+ * for `folder` + "/", and a relative url() reference ("images/x.png", "../x.png") is
+ * resolved against `folder`, as browsers resolve references in CSS. Other references
+ * stay exactly as they are: a path from "/" or from another resource root (":name/"),
+ * and one with a scheme or a drive ("file:///", "data:", "C:/"). Quotes and spaces
+ * inside url() are kept; an url( that is never closed leaves the rest of the text with
+ * only its ":/" replaced.
+ */
+QString resolveStyleSheetPaths(const QString &text, const QString &folder);
+
+/*
  * Composes a skin's style sheet from a folder, depth-first: the folder's own files, the
  * packages inside it (registered at the skin's package root and composed from their top
  * folder), its "Framework" folder, then its other sub-folders. Listings are sorted by
