@@ -7,8 +7,8 @@
 #include "colortables_p.h"
 #include "colorwell_p.h"
 #include "colspinbox_p.h"
+#include "pickerform_p.h"
 
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -78,25 +78,10 @@ void ZrColorDialog::init(const QColor &initial)
     setSizeGripEnabled(false);
     setWindowTitle(tr("Select Color"));
 
-    auto *top = new QVBoxLayout(this);
-    top->setObjectName(QStringLiteral("topVerticalLayout"));
-    top->setSpacing(0);
-    top->setContentsMargins(0, 0, 0, 0);
-    auto *client = new QFrame(this);
-    client->setObjectName(QStringLiteral("zrDialogExClient"));
-    top->addWidget(client);
-    auto *clientLayout = new QVBoxLayout(client);
-    clientLayout->setObjectName(QStringLiteral("clientVerticalLayout"));
-    clientLayout->setSpacing(0);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    auto *content = new QFrame(client);
-    content->setObjectName(QStringLiteral("frmFontDialogContent"));
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto *buttonFrame = new QFrame(client);
-    buttonFrame->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    buttonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    clientLayout->addWidget(content);
-    clientLayout->addWidget(buttonFrame);
+    const ZrPrivate::PickerForm form = ZrPrivate::buildPickerForm(this);
+    QFrame *content = form.content;
+    d->ok = form.ok;
+    d->cancel = form.cancel;
 
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -167,18 +152,6 @@ void ZrColorDialog::init(const QColor &initial)
     connect(d->luminance, &ZrColorLuminancePicker::newHsv, this, &ZrColorDialog::_q_newHsv);
     connect(d->shower, &ZrColorShower::newCol, this, &ZrColorDialog::_q_newColorTypedIn);
     connect(d->shower, &ZrColorShower::currentColorChanged, this, &ZrColorDialog::currentColorChanged);
-
-    auto *buttonLayout = new QVBoxLayout(buttonFrame);
-    buttonLayout->setObjectName(QStringLiteral("verticalLayout"));
-    buttonLayout->setSpacing(6);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    auto *buttons = new QDialogButtonBox(buttonFrame);
-    d->ok = buttons->addButton(QDialogButtonBox::Ok);
-    d->ok->setDefault(true);
-    d->cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    connect(d->ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(d->cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttonLayout->addWidget(buttons);
 
     retranslateStrings();
     setCurrentColor(initial);

@@ -3,11 +3,11 @@
 #include "ZrResourceMgr.h"
 #include "fontlistview_p.h"
 #include "fontname_p.h"
+#include "pickerform_p.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -68,7 +68,6 @@ public:
     QLineEdit *sampleEdit = nullptr;
     QLabel *writingSystemAccel = nullptr;
     QComboBox *writingSystemCombo = nullptr;
-    QDialogButtonBox *buttons = nullptr;
 
     QFont selectedFont;
     // The sample's font as the dialog chose it; the sample edit may show it differently
@@ -169,25 +168,7 @@ void ZrFontDialog::init()
 {
     setWindowTitle(tr("Select Font"));
 
-    auto *top = new QVBoxLayout(this);
-    top->setObjectName(QStringLiteral("topVerticalLayout"));
-    top->setSpacing(0);
-    top->setContentsMargins(0, 0, 0, 0);
-    auto *client = new QFrame(this);
-    client->setObjectName(QStringLiteral("zrDialogExClient"));
-    top->addWidget(client);
-    auto *clientLayout = new QVBoxLayout(client);
-    clientLayout->setObjectName(QStringLiteral("clientVerticalLayout"));
-    clientLayout->setSpacing(0);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    auto *content = new QFrame(client);
-    content->setObjectName(QStringLiteral("frmFontDialogContent"));
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto *buttonFrame = new QFrame(client);
-    buttonFrame->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    buttonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    clientLayout->addWidget(content);
-    clientLayout->addWidget(buttonFrame);
+    QFrame *content = ZrPrivate::buildPickerForm(this).content;
 
     d->familyList = new ZrFontListView(content);
     d->familyList->setObjectName(QStringLiteral("familyList"));
@@ -287,17 +268,6 @@ void ZrFontDialog::init()
     grid->addWidget(d->sample, 4, 2, 4, 3);
     grid->addWidget(d->writingSystemAccel, 5, 0);
     grid->addWidget(d->writingSystemCombo, 7, 0);
-
-    auto *buttonLayout = new QVBoxLayout(buttonFrame);
-    buttonLayout->setObjectName(QStringLiteral("verticalLayout"));
-    buttonLayout->setSpacing(6);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    d->buttons = new QDialogButtonBox(buttonFrame);
-    d->buttons->addButton(QDialogButtonBox::Ok)->setDefault(true);
-    d->buttons->addButton(QDialogButtonBox::Cancel);
-    connect(d->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(d->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    buttonLayout->addWidget(d->buttons);
 
     const double zoom = ZrResourceMgr::getZoomDPI();
     const QSize fixed(int(std::trunc(500 * zoom)), int(std::trunc(400 * zoom)));

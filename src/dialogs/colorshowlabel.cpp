@@ -1,7 +1,8 @@
 #include "colorshowlabel_p.h"
 
+#include "colordrag_p.h"
+
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -35,19 +36,7 @@ void ZrColorShowLabel::mouseMoveEvent(QMouseEvent *event)
     if ((m_pressPos - event->position().toPoint()).manhattanLength() <= QApplication::startDragDistance())
         return;
     m_mousePressed = false;
-    auto *data = new QMimeData;
-    data->setColorData(m_color);
-    QPixmap pixmap(30, 20);
-    pixmap.fill(m_color);
-    {
-        QPainter painter(&pixmap);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-    }
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->setPixmap(pixmap);
-    drag->exec(Qt::CopyAction);
+    ZrPrivate::dragColor(this, m_color, QSize(30, 20));
 }
 
 void ZrColorShowLabel::mouseReleaseEvent(QMouseEvent *)
@@ -57,7 +46,7 @@ void ZrColorShowLabel::mouseReleaseEvent(QMouseEvent *)
 
 void ZrColorShowLabel::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (qvariant_cast<QColor>(event->mimeData()->colorData()).isValid())
+    if (ZrPrivate::draggedColor(event->mimeData()).isValid())
         event->accept();
     else
         event->ignore();
@@ -67,7 +56,7 @@ void ZrColorShowLabel::dragLeaveEvent(QDragLeaveEvent *) { }
 
 void ZrColorShowLabel::dropEvent(QDropEvent *event)
 {
-    const QColor color = qvariant_cast<QColor>(event->mimeData()->colorData());
+    const QColor color = ZrPrivate::draggedColor(event->mimeData());
     if (!color.isValid()) {
         event->ignore();
         return;

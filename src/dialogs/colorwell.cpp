@@ -1,19 +1,11 @@
 #include "colorwell_p.h"
 
+#include "colordrag_p.h"
+
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
-
-namespace {
-
-QColor droppedColor(const QMimeData *data)
-{
-    return data ? qvariant_cast<QColor>(data->colorData()) : QColor();
-}
-
-} // namespace
 
 ZrColorWell::ZrColorWell(QWidget *parent, int rows, int cols, QRgb *values)
     : ZrWellArray(rows, cols, parent)
@@ -64,20 +56,7 @@ void ZrColorWell::mouseMoveEvent(QMouseEvent *event)
     const int index = indexAt(m_pressPos);
     if (index < 0)
         return;
-    const QColor color = QColor::fromRgb(m_values[index]);
-    auto *data = new QMimeData;
-    data->setColorData(color);
-    QPixmap pixmap(cellWidth(), cellHeight());
-    pixmap.fill(color);
-    {
-        QPainter painter(&pixmap);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-    }
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->setPixmap(pixmap);
-    drag->exec(Qt::CopyAction);
+    ZrPrivate::dragColor(this, QColor::fromRgb(m_values[index]), QSize(cellWidth(), cellHeight()));
 }
 
 void ZrColorWell::mouseReleaseEvent(QMouseEvent *event)
@@ -90,13 +69,7 @@ void ZrColorWell::mouseReleaseEvent(QMouseEvent *event)
 
 void ZrColorWell::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedColor(event->mimeData()).isValid()) {
-        event->ignore();
-        return;
-    }
-    const QPoint pos = event->position().toPoint();
-    setCurrentCell(rowAt(pos.y()), columnAt(pos.x()));
-    event->accept();
+    followDrag(event);
 }
 
 void ZrColorWell::dragLeaveEvent(QDragLeaveEvent *)
@@ -107,7 +80,12 @@ void ZrColorWell::dragLeaveEvent(QDragLeaveEvent *)
 
 void ZrColorWell::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedColor(event->mimeData()).isValid()) {
+    followDrag(event);
+}
+
+void ZrColorWell::followDrag(QDragMoveEvent *event)
+{
+    if (!ZrPrivate::draggedColor(event->mimeData()).isValid()) {
         event->ignore();
         return;
     }
@@ -118,7 +96,7 @@ void ZrColorWell::dragMoveEvent(QDragMoveEvent *event)
 
 void ZrColorWell::dropEvent(QDropEvent *event)
 {
-    const QColor color = droppedColor(event->mimeData());
+    const QColor color = ZrPrivate::draggedColor(event->mimeData());
     const int index = indexAt(event->position().toPoint());
     if (!color.isValid() || index < 0) {
         event->ignore();

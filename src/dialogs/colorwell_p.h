@@ -35,6 +35,8 @@ private:
     Q_DISABLE_COPY(ZrColorWell)
 
     int indexAt(const QPoint &pos) const;
+    /// Takes a drag with a colour over the cell under the pointer, refuses any other.
+    void followDrag(QDragMoveEvent *event);
 
     QRgb *m_values;
     QPoint m_pressPos;

@@ -52,8 +52,7 @@ bool parseSplashLayout(const QString &text, SplashLayout &layout);
  * than the screen is made to fit it, so that the splash always shows and stays
  * inside the screen; lines keep their place, and a line of size 0 stays hidden.
  */
-SplashGeometry splashGeometry(const SplashLayout &layout, const QRect &screen,
-                                                    double zoom);
+SplashGeometry splashGeometry(const SplashLayout &layout, const QRect &screen, double zoom);
 
 } // namespace ZrPrivate
 
