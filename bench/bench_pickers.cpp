@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Both colour dialogs keep their custom colours in the user's settings: not here.
+    QStandardPaths::setTestModeEnabled(true);
     // Both sides share the font database and the caches of fonts and styles: warm
     // them with one showing of every dialog, so that no side pays for the other.
     QFontDatabase::families();
