@@ -115,7 +115,7 @@ int main(int argc, char **argv)
             auto *page = window.findChild<PickersPage *>();
             window.findChild<QTabWidget *>()->setCurrentWidget(page);
             page->openColorDialog()->move(40, 40);
-            page->openFontDialog()->move(560, 120);
+            page->openFontDialog()->move(660, 120);
         }
         Framework::startService(false);
         result = app.exec();
