@@ -88,25 +88,33 @@ QList<MountEntry> parseMountTable(const QByteArray &table)
     return entries;
 }
 
-bool opticalDriveRoots(const OpticalDriveSources &sources, QStringList &roots)
+QStringList opticalDriveNames(const QString &sysBlock)
 {
-    roots.clear();
-    const QDir block(sources.sysBlock);
-    if (!block.exists() || !block.isReadable())
-        return false;
     static const QRegularExpression opticalName(QStringLiteral("^sr(\\d+)$"));
     QList<QPair<int, QString>> drives;
-    const QStringList names = block.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(sysBlock).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const QRegularExpressionMatch match = opticalName.match(name);
         if (match.hasMatch())
             drives.append({match.captured(1).toInt(), name});
     }
     std::sort(drives.begin(), drives.end());
+    QStringList ordered;
+    for (const auto &drive : std::as_const(drives))
+        ordered.append(drive.second);
+    return ordered;
+}
 
+bool opticalDriveRoots(const OpticalDriveSources &sources, QStringList &roots)
+{
+    roots.clear();
+    const QDir block(sources.sysBlock);
+    if (!block.exists() || !block.isReadable())
+        return false;
     const QList<MountEntry> mounts = readMountTable(sources.mounts);
-    for (const auto &drive : std::as_const(drives)) {
-        const QString node = sources.dev + QLatin1Char('/') + drive.second;
+    for (const QString &drive : opticalDriveNames(sources.sysBlock)) {
+        const QString node = sources.dev + QLatin1Char('/') + drive;
         QString root = node;
         for (const MountEntry &entry : mounts) {
             if (sameDevice(entry.source, node)) {

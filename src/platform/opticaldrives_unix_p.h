@@ -30,6 +30,10 @@ struct MountEntry
 /// are skipped.
 QList<MountEntry> parseMountTable(const QByteArray &table);
 
+/// The kernel names of the optical drives below `sysBlock`: sr0, sr1, ... in numeric
+/// order. Empty when there are none or the folder cannot be read.
+QStringList opticalDriveNames(const QString &sysBlock);
+
 /// The optical drives (sr0, sr1, ... in numeric order) as roots: the mount point of
 /// the drive's medium, or its device node when nothing is mounted. False when the
 /// block devices cannot be listed.

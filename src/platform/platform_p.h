@@ -7,10 +7,13 @@
 
 #include <memory>
 
+class QObject;
 class QPoint;
 class QWidget;
 
 namespace ZrPrivate {
+
+class DeviceWatcher;
 
 /// The commands of a window's system menu, in the order the menu lists them.
 enum class SystemCommand { None, Restore, Move, Size, Minimize, Maximize, Close };
@@ -150,6 +153,11 @@ public:
     /// device notification. None for anything else, and always where the window
     /// system sends no such events.
     virtual DeviceChange deviceChangeFromNativeEvent(const QByteArray &eventType, void *message) const = 0;
+
+    /// A watcher reporting the device notifications that do not reach windows (a
+    /// medium removed from an optical drive, a device added), owned by `parent`; null
+    /// where the window system sends them to the window itself (Windows).
+    virtual DeviceWatcher *createDeviceWatcher(QObject *parent) = 0;
 };
 
 /// The implementation in use: the installed test fake, else the system's own.

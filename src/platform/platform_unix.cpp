@@ -1,3 +1,4 @@
+#include "devicewatcher_unix_p.h"
 #include "platform_p.h"
 #include "instancelock_unix_p.h"
 #include "opticaldrives_unix_p.h"
@@ -199,6 +200,7 @@ public:
     // Disc and device changes come from a watcher of mounts and devices, not from
     // window messages.
     DeviceChange deviceChangeFromNativeEvent(const QByteArray &, void *) const override { return {}; }
+    DeviceWatcher *createDeviceWatcher(QObject *parent) override { return new UnixDeviceWatcher(parent); }
 };
 
 } // namespace

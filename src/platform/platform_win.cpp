@@ -174,6 +174,9 @@ public:
         return change;
     }
 
+    // WM_DEVICECHANGE reaches every top-level window: nothing to watch besides.
+    DeviceWatcher *createDeviceWatcher(QObject *) override { return nullptr; }
+
 private:
     Win32::ComApartment m_com;
 };

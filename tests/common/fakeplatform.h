@@ -1,10 +1,12 @@
 #ifndef FRAMEWORK_TESTS_FAKEPLATFORM_H
 #define FRAMEWORK_TESTS_FAKEPLATFORM_H
 
+#include "devicewatch_p.h"
 #include "platform_p.h"
 
 #include <QHash>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 // The instance lock the fake hands out: first or not as the fake says, recording
@@ -137,6 +139,15 @@ public:
     ZrPrivate::DeviceChange deviceChangeFromNativeEvent(const QByteArray &, void *) const override
     {
         return deviceChange;
+    }
+
+    // The device watchers handed out; a test feeds them with their changed() signal.
+    QList<QPointer<ZrPrivate::DeviceWatcher>> deviceWatchers;
+    ZrPrivate::DeviceWatcher *createDeviceWatcher(QObject *parent) override
+    {
+        auto *watcher = new ZrPrivate::DeviceWatcher(parent);
+        deviceWatchers.append(watcher);
+        return watcher;
     }
 
 private:
