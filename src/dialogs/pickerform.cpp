@@ -1,5 +1,7 @@
 #include "pickerform_p.h"
 
+#include "dialogform_p.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -8,39 +10,22 @@
 
 namespace ZrPrivate {
 
-namespace {
-
-QVBoxLayout *tightLayout(QWidget *widget, const char *name)
-{
-    auto *layout = new QVBoxLayout(widget);
-    layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
-
-} // namespace
-
 PickerForm buildPickerForm(QDialog *dialog)
 {
-    QVBoxLayout *top = tightLayout(dialog, "topVerticalLayout");
-    auto *client = new QFrame(dialog);
-    client->setObjectName(QStringLiteral("zrDialogExClient"));
-    top->addWidget(client);
-    QVBoxLayout *clientLayout = tightLayout(client, "clientVerticalLayout");
+    QFrame *client = addClientFrame(dialog);
+    dialog->layout()->setObjectName(QStringLiteral("topVerticalLayout"));
+    client->layout()->setObjectName(QStringLiteral("clientVerticalLayout"));
 
     PickerForm form;
     form.content = new QFrame(client);
     form.content->setObjectName(QStringLiteral("frmFontDialogContent"));
     form.content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto *buttonFrame = new QFrame(client);
-    buttonFrame->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    buttonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    clientLayout->addWidget(form.content);
-    clientLayout->addWidget(buttonFrame);
+    client->layout()->addWidget(form.content);
 
-    QVBoxLayout *buttonLayout = tightLayout(buttonFrame, "verticalLayout");
+    auto *buttonLayout = new QVBoxLayout;
+    buttonLayout->setObjectName(QStringLiteral("verticalLayout"));
     buttonLayout->setSpacing(6);
+    QFrame *buttonFrame = addButtonBoxBackground(client, buttonLayout);
     auto *buttons = new QDialogButtonBox(buttonFrame);
     form.ok = buttons->addButton(QDialogButtonBox::Ok);
     form.ok->setDefault(true);

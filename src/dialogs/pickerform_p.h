@@ -16,7 +16,8 @@ struct PickerForm
 };
 
 /*
- * Builds the form the colour and font dialogs share, the names skins address: the
+ * Builds the form the colour and font dialogs share on the framed dialogs' skeleton
+ * (dialogform_p.h), with the names skins address: the
  * dialog's "topVerticalLayout" holds "zrDialogExClient" with "clientVerticalLayout",
  * which holds the content frame "frmFontDialogContent" (expanding; the caller lays it
  * out) above "frmButtonBoxBackGround" with OK (the default button, accepting) and

@@ -198,6 +198,9 @@ void tst_ColorDialog::aNewDialogShowsWhiteInTheLastBasicCell()
     QVERIFY(dialog.findChild<QFrame *>(QStringLiteral("zrDialogExClient")));
     QVERIFY(dialog.findChild<QFrame *>(QStringLiteral("frmFontDialogContent")));
     QVERIFY(dialog.findChild<QFrame *>(QStringLiteral("frmButtonBoxBackGround")));
+    QCOMPARE(dialog.layout()->objectName(), QStringLiteral("topVerticalLayout"));
+    QCOMPARE(dialog.findChild<QFrame *>(QStringLiteral("zrDialogExClient"))->layout()->objectName(),
+             QStringLiteral("clientVerticalLayout"));
     QCOMPARE(w.basic->sizeHint(), QSize(224, 144));
     QCOMPARE(w.custom->sizeHint(), QSize(224, 48));
     QCOMPARE(w.picker->sizeHint(),
