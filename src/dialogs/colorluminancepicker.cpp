@@ -80,7 +80,8 @@ void ZrColorLuminancePicker::paintEvent(QPaintEvent *)
     if (m_stripValid)
         painter.drawPixmap(1, 4, m_strip);
     qDrawShadePanel(&painter, QRect(0, 3, w - 5, h - 6), palette(), true);
-    painter.fillRect(w - 5, 0, 5, h, palette().brush(QPalette::Window));
+    // The arrow's column shows the background the widget is drawn on (the strip
+    // paints no background of its own, so a skin's shows through).
     const int y = val2y(m_val);
     const QPoint arrow[3] = {QPoint(w - 5, y), QPoint(w, y + 5), QPoint(w, y - 5)};
     painter.setPen(palette().color(QPalette::WindowText));
