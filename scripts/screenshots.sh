@@ -32,7 +32,7 @@ if [ "${1:-}" = "--inside-wayland" ]; then
     work="$(mktemp -d "${TMPDIR:-/tmp}/screenshots.XXXXXX")"
     export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
     mkdir -p "$XDG_CONFIG_HOME"
-    "$2" --skin Daylight --show-dialog --no-splash >"$work/demo.log" 2>    "$2" --skin Daylight --show-dialog >"$work/demo.log" 2>&1 &1 &
+    "$2" --skin Daylight --show-dialog --no-splash >"$work/demo.log" 2>&1 &
     demo_pid=$!
     sleep 4
     # The pointer out of the way, over the panel (the compositor draws it itself).
