@@ -14,6 +14,19 @@
 
 namespace {
 
+// The form of a framed window: its client frame `clientName` holding some content.
+void buildForm(QWidget *window, const QString &clientName)
+{
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *client = new QFrame(window);
+    client->setObjectName(clientName);
+    auto *inner = new QVBoxLayout(client);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(new QLabel(QStringLiteral("content"), client));
+    outer->addWidget(client);
+}
+
 // A framed window as an application builds it: frame, title bar, background, mask.
 class FramedWidget : public ZrWidgetBase
 {
@@ -23,14 +36,7 @@ public:
     FramedWidget()
         : ZrWidgetBase(nullptr, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     {
-        auto *outer = new QVBoxLayout(this);
-        outer->setContentsMargins(0, 0, 0, 0);
-        auto *client = new QFrame(this);
-        client->setObjectName(QStringLiteral("zrWidgetExClient"));
-        auto *inner = new QVBoxLayout(client);
-        inner->setContentsMargins(0, 0, 0, 0);
-        inner->addWidget(new QLabel(QStringLiteral("content"), client));
-        outer->addWidget(client);
+        buildForm(this, QStringLiteral("zrWidgetExClient"));
         postCreateDerivedWidget(true, false, nullptr);
     }
 };
@@ -43,14 +49,7 @@ class FramedMainWindow : public ZrMainWindowBase
 public:
     FramedMainWindow()
     {
-        auto *outer = new QVBoxLayout(this);
-        outer->setContentsMargins(0, 0, 0, 0);
-        auto *client = new QFrame(this);
-        client->setObjectName(QStringLiteral("zrMainWindowClient"));
-        auto *inner = new QVBoxLayout(client);
-        inner->setContentsMargins(0, 0, 0, 0);
-        inner->addWidget(new QLabel(QStringLiteral("content"), client));
-        outer->addWidget(client);
+        buildForm(this, QStringLiteral("zrMainWindowClient"));
         auto *bar = new QMenuBar(this);
         appendStandardMenus(bar);
         postCreateDerivedMainWindow(true, true, bar);
