@@ -6,6 +6,7 @@
 #include "productfile_p.h"
 #include "resourcemgr_p.h"
 #include "stylesheetcomposer_p.h"
+#include "xmlreader_p.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,11 +42,12 @@ QString createdFolder(const QString &path)
     return path;
 }
 
-// Reads a text file in the system's 8-bit encoding, honouring a byte-order mark.
+// Reads a text file in the system's 8-bit encoding, honouring a byte-order mark; a file
+// too large for the XML reader reads as empty.
 QString readSystemText(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > Xml::maximumDocumentSize)
         return QString();
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::System);
