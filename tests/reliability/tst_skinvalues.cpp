@@ -40,8 +40,8 @@ void tst_SkinValues::hitTestTakesAnyReach_data()
         << FrameMargins{INT_MAX, 0, 0, INT_MAX} << QPoint(50, 50) << int(FrameDragTopLeft);
     QTest::newRow("a reach of INT_MIN reaches nothing")
         << FrameMargins{INT_MIN, INT_MIN, INT_MIN, INT_MIN} << QPoint(0, 0) << int(FrameDragMove);
-    QTest::newRow("outside stays outside")
-        << FrameMargins{0, INT_MAX, 0, 0} << QPoint(-1, 50) << int(FrameDragNone);
+    QTest::newRow("a zone reaches outside the window too")
+        << FrameMargins{0, INT_MAX, 0, 0} << QPoint(-1, 50) << int(FrameDragRight);
 }
 
 void tst_SkinValues::hitTestTakesAnyReach()
