@@ -2,6 +2,7 @@
 
 #include "ZrProductInfo.h"
 #include "languagenames_p.h"
+#include "packagecheck_p.h"
 #include "platform_p.h"
 #include "productfile_p.h"
 #include "resourcemgr_p.h"
@@ -102,14 +103,15 @@ QStringList filesEndingIn(const QString &folder, const QString &suffix)
 }
 
 // Mounts <dir>/<name>.rcc at root and answers root, or answers the folder <dir>/<name>;
-// empty when neither exists. A package that fails to register still answers root.
+// empty when neither exists. A package that fails its structure check or to register
+// still answers root: it contributes nothing.
 QString mountPackageOrFolder(const QString &dir, const QString &name, const QString &root,
                              QStringList &registered)
 {
     const QString package = dir + QLatin1Char('/') + name + QStringLiteral(".rcc");
     // Registering first spares a look at the file system on every switch; only a
     // package that fails to register needs telling apart from a missing one.
-    if (QResource::registerResource(package, root) || QFileInfo::exists(package)) {
+    if (Package::registerChecked(package, root) || QFileInfo::exists(package)) {
         registered.append(package);
         return root;
     }
@@ -141,8 +143,8 @@ ZrResourceMgr::ZrResourceMgr(QObject *parent)
 
     const QString productPackage = d->productDir + QStringLiteral("/product.data");
     if (QFileInfo::exists(productPackage)) {
-        // A package that fails to register still makes the resource root the mount point.
-        QResource::registerResource(productPackage, QStringLiteral("/product"));
+        // A package that fails its check or to register still makes the resource root the mount point.
+        Package::registerChecked(productPackage, QStringLiteral("/product"));
         d->productResourceRoot = QStringLiteral(":/product");
     } else {
         d->productResourceRoot = d->productDir;

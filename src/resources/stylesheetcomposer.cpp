@@ -1,5 +1,7 @@
 #include "stylesheetcomposer_p.h"
 
+#include "packagecheck_p.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,8 +117,8 @@ void StyleSheetComposer::compose(const QString &folder, QString &sheet)
     const QFileInfoList packages = dir.entryInfoList({QStringLiteral("*.rcc")}, QDir::Files, QDir::Name);
     for (const QFileInfo &package : packages) {
         const QString path = folderPrefix + package.fileName();
-        // A package that fails to register simply leaves its top folder empty.
-        QResource::registerResource(path, m_packageRoot);
+        // A package that is not well-formed or fails to register leaves its top folder empty.
+        Package::registerChecked(path, m_packageRoot);
         m_registeredPackages.append(path);
         compose(m_packageRoot + QLatin1Char('/') + package.baseName(), sheet);
     }
