@@ -119,6 +119,13 @@ QString mountPackageOrFolder(const QString &dir, const QString &name, const QStr
     return QFileInfo::exists(folder) ? folder : QString();
 }
 
+// The translators the last manager left installed go with the application they are
+// installed in, unless a later manager has taken them over by then.
+void deleteLeftOverTranslators()
+{
+    qDeleteAll(std::exchange(ZrResourceMgrPrivate::leftOver.installedTranslators, {}));
+}
+
 } // namespace
 
 ZrResourceMgr *ZrResourceMgr::m_pInstance = nullptr;
@@ -167,6 +174,8 @@ ZrResourceMgr::~ZrResourceMgr()
     // Packages and translators stay with the application; the next manager adopts them.
     ZrResourceMgrPrivate::leftOver = {d->registeredSkinPackages, d->registeredLanguagePackages,
                                       d->installedTranslators};
+    qRemovePostRoutine(deleteLeftOverTranslators);
+    qAddPostRoutine(deleteLeftOverTranslators);
 }
 
 ZrResourceMgr *ZrResourceMgr::instance()
