@@ -123,6 +123,9 @@ bool isWellFormed(QByteArrayView package)
     std::vector<bool> reached(size_t(nodeCount), false);
     std::vector<qint64> pending{0};
     reached[0] = true;
+    // The toolkit takes the root for a folder, whatever its flags say.
+    if (!(r.u16(tree + nodeFlags) & Directory))
+        return false;
     while (!pending.empty()) {
         const qint64 index = pending.back();
         pending.pop_back();

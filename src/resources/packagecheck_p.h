@@ -15,8 +15,9 @@ namespace ZrPrivate::Package {
  * the application on its first look-up. A package is accepted when:
  *  - it starts with the "qres" header of format version 1, 2 or 3 with known flags;
  *  - its tree, names and data offsets lie inside the file;
- *  - every node reached from the root lies inside the file and is reached once (no
- *    loops, no shared nodes), with its name and, for a file, its data inside the file;
+ *  - its root is a folder, and every node reached from it lies inside the file and is
+ *    reached once (no loops, no shared nodes), with its name and, for a file, its data
+ *    inside the file;
  *  - no name is empty, "." or "..", or holds a "/" (paths built from them would loop);
  *  - a compressed file claims no more than zlib or zstd can expand its data to.
  */

@@ -32,7 +32,7 @@ FRAMEWORK_TEST_EXPORT QString scaleStyleSheet(const QString &sheet, double scale
  * without end. Folders nested deeper than maximumFolderDepth below the skin's folder
  * (packages counting as a level) contribute nothing.
  */
-class StyleSheetComposer
+class FRAMEWORK_TEST_EXPORT StyleSheetComposer
 {
 public:
     StyleSheetComposer(const QString &platform, const QString &version, const QString &packageRoot,

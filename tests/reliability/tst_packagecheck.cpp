@@ -174,6 +174,7 @@ void tst_PackageCheck::malformedPackagesAreRefused_data()
     QTest::newRow("tree offset beyond the end") << at(8, quint32(tiny.size() + 1));
     QTest::newRow("negative names offset") << at(16, 0x80000000);
     QTest::newRow("data offset beyond the end") << at(12, quint32(tiny.size() + 8));
+    QTest::newRow("a root that is a file") << Mutation([=](QByteArray &b) { b[root + 5] = char(0x00); });
     QTest::newRow("root's children beyond the file") << at(root + 10, 0x7fffffff);
     QTest::newRow("root's child count beyond the file") << at(root + 6, 0x10000000);
     QTest::newRow("a folder holding the root: a loop") << at(root + 10, 0);
