@@ -34,10 +34,11 @@ if [[ -z "$compiler" ]]; then
     echo "fuzz: clang++ not found (install clang-14 libclang-rt-14-dev libfuzzer-14-dev)" >&2
     exit 1
 fi
+mkdir -p "$build"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$compiler" \
     -DFRAMEWORK_BUILD_FUZZ=ON -DFRAMEWORK_BUILD_TESTS=OFF -DFRAMEWORK_BUILD_DEMO=OFF \
-    -DFRAMEWORK_BUILD_BENCH=OFF >"$build.configure.log" 2>&1 \
-    || { cat "$build.configure.log"; exit 1; }
+    -DFRAMEWORK_BUILD_BENCH=OFF >"$build/configure.log" 2>&1 \
+    || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j"$jobs" >/dev/null || cmake --build "$build" -j1
 
 targets=("$@")
