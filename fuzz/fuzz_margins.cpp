@@ -3,6 +3,7 @@
 // Lines: resize margins, mask margins, "width,height", "x,y".
 #include "framegeometry_p.h"
 #include "fuzzsupport.h"
+#include "maskimages.h"
 #include "nineslicemask_p.h"
 
 #include <QImage>
@@ -16,22 +17,17 @@ namespace {
 NineSliceMask *roundedMask = nullptr;
 NineSliceMask *raggedMask = nullptr;
 
+// A typical mask image, and one whose edges and centre must be painted slice by slice.
 QPixmap maskImage(bool ragged)
 {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(QRectF(0, 0, 24, 24), 6, 6);
+    QImage image = roundedMaskImage(6);
     if (ragged) {
+        QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         for (int i = 7; i < 17; i += 3)
             p.fillRect(i, 0, 1, 2, Qt::transparent);
         p.fillRect(10, 10, 3, 3, Qt::transparent);
     }
-    p.end();
     return QPixmap::fromImage(image);
 }
 

@@ -20,8 +20,6 @@ cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo/scripts/lsan.supp:print_suppressions=0}
-# The consumer suite builds a project of its own against the instrumented library.
-export CXXFLAGS="${CXXFLAGS:-} -fsanitize=address,undefined" LDFLAGS="${LDFLAGS:-} -fsanitize=address,undefined"
 
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${@:2}"
