@@ -7,7 +7,7 @@
 # X display with openbox (scripts/run-with-openbox.sh), once per skin, with the
 # framed sample dialog open beside the main window, and saves what the X server
 # shows of both, shaped outline included, into docs/images/:
-#   framed-window-<skin>.png, framed-dialog-<skin>.png
+#   framed-window-<skin>.png, framed-dialog-<skin>.png (Daylight, Midnight, Plain)
 # It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
 set -eu
 
@@ -60,7 +60,7 @@ shoot() {
     echo "screenshots: $file"
 }
 
-for skin in Daylight Midnight; do
+for skin in Daylight Midnight Plain; do
     "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
     demo_pid=$!
     dialog=""

@@ -19,6 +19,8 @@ common_packages=(build-essential cmake git pkg-config
     libgl-dev libxkbcommon-dev libxcb1-dev libssl-dev openssl)
 test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick
     clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+# The demo's Chinese texts need a CJK font.
+demo_packages=(fonts-noto-cjk)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -40,7 +42,7 @@ install_missing() {
 
 case "$mode" in
 demo)
-    install_missing "${common_packages[@]}"
+    install_missing "${common_packages[@]}" "${demo_packages[@]}"
     cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release \
         -DFRAMEWORK_BUILD_TESTS=OFF -DFRAMEWORK_BUILD_BENCH=OFF
     cmake --build "$here/build" -j"$jobs"

@@ -100,7 +100,7 @@ qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || qmake6 -query QT
 if [[ -n "$qt_headers" && -f "$qt_headers/QtWidgets/QWidget" ]]; then
     stub_dir=$build_root/adapter-check
     mkdir -p "$stub_dir"
-    printf '#define FRAMEWORK_EXPORT\n#define FRAMEWORK_TEST_EXPORT\n' >"$stub_dir/framework_export.h"
+    printf '#define FRAMEWORK_EXPORT\n' >"$stub_dir/framework_export.h"
     log "checking the Qt adapter platform_win.cpp against $qt_headers"
     "$mingw_cxx" -std=c++17 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
         -DUNICODE -D_UNICODE -DQT_NO_CAST_FROM_ASCII -DQT_NO_CAST_TO_ASCII \

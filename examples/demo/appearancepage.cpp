@@ -26,6 +26,7 @@ namespace {
     QT_TRANSLATE_NOOP("ZrResourceMgr", "Daylight"),
     QT_TRANSLATE_NOOP("ZrResourceMgr", "Midnight"),
     QT_TRANSLATE_NOOP("ZrResourceMgr", "Compact"),
+    QT_TRANSLATE_NOOP("ZrResourceMgr", "Plain"),
 };
 
 constexpr int codeRole = Qt::UserRole;

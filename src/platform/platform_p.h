@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_PLATFORM_P_H
 #define FRAMEWORK_PLATFORM_P_H
 
-#include "framework_export.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -37,7 +35,7 @@ struct SystemMenuState
  * with the desktop's own means; tests install a fake through setPlatformForTesting()
  * to feed language identifiers, resolutions or Windows versions on any system.
  */
-class FRAMEWORK_TEST_EXPORT Platform
+class Platform
 {
 public:
     virtual ~Platform();
@@ -88,17 +86,17 @@ public:
 };
 
 /// The implementation in use: the installed test fake, else the system's own.
-FRAMEWORK_TEST_EXPORT Platform &platform();
+Platform &platform();
 
 /// Installs a fake (not owned) and returns the previous override; nullptr restores
 /// the system implementation.
-FRAMEWORK_TEST_EXPORT Platform *setPlatformForTesting(Platform *fake);
+Platform *setPlatformForTesting(Platform *fake);
 
 /// Creates the system implementation; defined once per operating system.
 Platform *createSystemPlatform();
 
 /// Maps a Windows language identifier to the library's language code.
-FRAMEWORK_TEST_EXPORT QString languageCodeFromLangId(quint16 langId);
+QString languageCodeFromLangId(quint16 langId);
 
 } // namespace ZrPrivate
 

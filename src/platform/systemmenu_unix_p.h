@@ -10,7 +10,7 @@ namespace ZrPrivate {
 SystemCommand runUnixSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state);
 
 /// Carries out `command` on the top-level `window`.
-FRAMEWORK_TEST_EXPORT void performSystemCommand(QWidget *window, SystemCommand command);
+void performSystemCommand(QWidget *window, SystemCommand command);
 
 } // namespace ZrPrivate
 

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_DES_P_H
 #define FRAMEWORK_DES_P_H
 
-#include "framework_export.h"
-
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -15,7 +13,7 @@ namespace ZrPrivate {
  * significant byte first; the key is the first 8 bytes of the given key text with
  * the parity bits ignored.
  */
-class FRAMEWORK_TEST_EXPORT Des
+class Des
 {
 public:
     /// Expands the first 8 bytes of key (zero-padded when shorter).

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_PRODUCTFILE_P_H
 #define FRAMEWORK_PRODUCTFILE_P_H
 
-#include "framework_export.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -18,20 +16,20 @@ namespace ProductFile {
 constexpr qsizetype maxEncodedSize = 65536;
 
 /// The library's product-file key (a build setting).
-FRAMEWORK_TEST_EXPORT QByteArray key();
+QByteArray key();
 
 /// Deciphers raw file bytes (cut at maxEncodedSize, a partial last block completed
 /// with zero bytes) and returns the UTF-8 text before the first zero byte; empty when
 /// there is nothing to decipher.
-FRAMEWORK_TEST_EXPORT QString decode(const QByteArray &encoded, const QByteArray &key = ProductFile::key());
+QString decode(const QByteArray &encoded, const QByteArray &key = ProductFile::key());
 
 /// Zero-pads the UTF-8 bytes to a multiple of 8 and enciphers them.
-FRAMEWORK_TEST_EXPORT QByteArray encode(const QByteArray &utf8, const QByteArray &key = ProductFile::key());
+QByteArray encode(const QByteArray &utf8, const QByteArray &key = ProductFile::key());
 
 /// Reads one pair of files: the encoded file when it exists (no fallback when it
 /// cannot be read), else the plain UTF-8 file, else an empty string. A plain file larger
 /// than Xml::maximumDocumentSize bytes reads as empty too.
-FRAMEWORK_TEST_EXPORT QString readContent(const QString &encodedPath, const QString &plainPath);
+QString readContent(const QString &encodedPath, const QString &plainPath);
 
 } // namespace ProductFile
 } // namespace ZrPrivate

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_XMLREADER_P_H
 #define FRAMEWORK_XMLREADER_P_H
 
-#include "framework_export.h"
-
 #include <QByteArray>
 #include <QDomElement>
 #include <QString>
@@ -25,11 +23,11 @@ constexpr int maximumAttributesPerElement = 64;
 /// well-formed XML, or when it is longer than maximumDocumentSize, nests deeper than
 /// maximumDepth, has an element with more than maximumAttributesPerElement attributes
 /// or has a document type declaration. The document is then left empty.
-FRAMEWORK_TEST_EXPORT bool parse(const QString &content, QDomDocument &document);
+bool parse(const QString &content, QDomDocument &document);
 
 /// The same for raw bytes, decoded as the document's own encoding declaration says
 /// (UTF-8 by default).
-FRAMEWORK_TEST_EXPORT bool parse(const QByteArray &content, QDomDocument &document);
+bool parse(const QByteArray &content, QDomDocument &document);
 
 /// The text of the first direct child element named tag; empty when there is none
 /// (also for a null parent).

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_DIAGNOSTICS_P_H
 #define FRAMEWORK_DIAGNOSTICS_P_H
 
-#include "framework_export.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -10,9 +8,9 @@ namespace ZrPrivate {
 
 /// Writes text (UTF-8) to fileName in the diagnostic folder, only when that folder
 /// exists. Failures are ignored: diagnostics never change what the library does.
-FRAMEWORK_TEST_EXPORT void writeDiagnosticCopy(const QString &fileName, const QString &content);
+void writeDiagnosticCopy(const QString &fileName, const QString &content);
 /// The same for bytes, written as they are (a server's answer in its own encoding).
-FRAMEWORK_TEST_EXPORT void writeDiagnosticCopy(const QString &fileName, const QByteArray &bytes);
+void writeDiagnosticCopy(const QString &fileName, const QByteArray &bytes);
 
 } // namespace ZrPrivate
 

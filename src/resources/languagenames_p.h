@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_LANGUAGENAMES_P_H
 #define FRAMEWORK_LANGUAGENAMES_P_H
 
-#include "framework_export.h"
-
 #include <QString>
 
 namespace ZrPrivate {
@@ -12,10 +10,10 @@ extern const char languageNameContext[];
 
 /// The English name (untranslated source text) of an ISO 639-1 code (two letters) or
 /// ISO 639-2 code (three letters), first matching row; nullptr when no row matches.
-FRAMEWORK_TEST_EXPORT const char *isoLanguageSourceName(const char *code);
+const char *isoLanguageSourceName(const char *code);
 
 /// The number of rows of the ISO table.
-FRAMEWORK_TEST_EXPORT int isoLanguageCount();
+int isoLanguageCount();
 
 /// The language's name in that language, else the toolkit's English name of it.
 QString nativeLanguageName(const QString &code);

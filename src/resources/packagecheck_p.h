@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_PACKAGECHECK_P_H
 #define FRAMEWORK_PACKAGECHECK_P_H
 
-#include "framework_export.h"
-
 #include <QByteArrayView>
 #include <QString>
 
@@ -21,14 +19,14 @@ namespace ZrPrivate::Package {
  *  - no name is empty, "." or "..", or holds a "/" (paths built from them would loop);
  *  - a compressed file claims no more than zlib or zstd can expand its data to.
  */
-FRAMEWORK_TEST_EXPORT bool isWellFormed(QByteArrayView package);
+bool isWellFormed(QByteArrayView package);
 
 /// Reads the package at path (a file, or one inside a registered package) and checks it.
-FRAMEWORK_TEST_EXPORT bool isWellFormedFile(const QString &path);
+bool isWellFormedFile(const QString &path);
 
 /// Registers the package at path under root when it is well-formed; false when it is
 /// not (it is then left alone, as a missing one) or when the toolkit refuses it.
-FRAMEWORK_TEST_EXPORT bool registerChecked(const QString &path, const QString &root);
+bool registerChecked(const QString &path, const QString &root);
 
 } // namespace ZrPrivate::Package
 

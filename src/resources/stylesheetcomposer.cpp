@@ -40,7 +40,95 @@ qint64 scaledPixels(int pixels, double scale)
     return static_cast<qint64>(qBound(-limit, value, limit));
 }
 
+// A reference that names its own place: a path from the root or from a resource, or
+// one that starts with a scheme or a drive letter ("file:", "data:", "C:").
+bool isAbsoluteReference(QStringView reference)
+{
+    if (reference.isEmpty())
+        return true;
+    const QChar first = reference.front();
+    if (first == QLatin1Char('/') || first == QLatin1Char('\\') || first == QLatin1Char(':'))
+        return true;
+    if (!first.isLetter() || first.unicode() > 0x7f)
+        return false;
+    for (const QChar c : reference.mid(1)) {
+        if (c == QLatin1Char(':'))
+            return true;
+        const bool schemeCharacter = (c.isLetterOrNumber() && c.unicode() <= 0x7f) || c == QLatin1Char('+')
+            || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!schemeCharacter)
+            return false;
+    }
+    return false;
+}
+
+// The next "url(" at or after `from` that starts a function, not the end of a longer name.
+qsizetype findUrlFunction(QStringView text, qsizetype from)
+{
+    const QLatin1String url("url(");
+    for (;;) {
+        const qsizetype at = text.indexOf(url, from, Qt::CaseInsensitive);
+        if (at <= 0)
+            return at;
+        const QChar before = text.at(at - 1);
+        if (!before.isLetterOrNumber() && before != QLatin1Char('-') && before != QLatin1Char('_'))
+            return at;
+        from = at + url.size();
+    }
+}
+
 } // namespace
+
+QString resolveStyleSheetPaths(const QString &text, const QString &folder)
+{
+    const QString folderPrefix = folder + QLatin1Char('/');
+    const QLatin1String resourceRoot(":/");
+    const QStringView view(text);
+    QString result;
+    result.reserve(text.size());
+    auto appendText = [&](QStringView part) {
+        QString piece = part.toString();
+        piece.replace(resourceRoot, folderPrefix);
+        result += piece;
+    };
+
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype function = findUrlFunction(view, from);
+        if (function < 0)
+            break;
+        qsizetype begin = function + 4;
+        while (begin < view.size() && view.at(begin).isSpace())
+            ++begin;
+        qsizetype end = -1;
+        if (begin < view.size()
+            && (view.at(begin) == QLatin1Char('"') || view.at(begin) == QLatin1Char('\''))) {
+            const QChar quote = view.at(begin);
+            ++begin;
+            end = view.indexOf(quote, begin);
+        } else {
+            for (qsizetype i = begin; i < view.size(); ++i) {
+                if (view.at(i) == QLatin1Char(')') || view.at(i).isSpace()) {
+                    end = i;
+                    break;
+                }
+            }
+        }
+        if (end < 0)
+            break; // never closed: the rest is plain text
+        appendText(view.mid(from, begin - from));
+        const QStringView reference = view.mid(begin, end - begin);
+        if (reference.startsWith(resourceRoot))
+            appendText(reference);
+        else if (isAbsoluteReference(reference))
+            result += reference; // "file:///x" keeps its ":/"
+        else
+            result += folderPrefix + reference;
+        from = end;
+    }
+    appendText(view.mid(from));
+    return result;
+}
 
 QStringList styleSheetFileNames(const QString &platform, const QString &version)
 {
@@ -120,8 +208,7 @@ void StyleSheetComposer::compose(const QString &folder, const QString &key, int 
     for (const QString &name : m_fileNames) {
         if (!readStyleSheet(folderPrefix + name, text))
             continue; // absent or unreadable: contributes nothing
-        text.replace(QLatin1String(":/"), folderPrefix);
-        sheet += text;
+        sheet += resolveStyleSheetPaths(text, folder);
     }
 
     const QDir dir(folder);

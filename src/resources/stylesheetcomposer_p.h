@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_STYLESHEETCOMPOSER_P_H
 #define FRAMEWORK_STYLESHEETCOMPOSER_P_H
 
-#include "framework_export.h"
-
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -19,7 +17,18 @@ QStringList styleSheetFileNames(const QString &platform, const QString &version)
  * the scan without losing anything: a "}}" with no "{{" before it is ordinary text, and
  * from a "{{" that no "}}" follows the rest of the sheet is kept as it stands.
  */
-FRAMEWORK_TEST_EXPORT QString scaleStyleSheet(const QString &sheet, double scale);
+QString scaleStyleSheet(const QString &sheet, double scale);
+
+/*
+ * Points the text of a style-sheet file at the folder that holds it: every ":/" stands
+ * for `folder` + "/", and a relative url() reference ("images/x.png", "../x.png") is
+ * resolved against `folder`, as browsers resolve references in CSS. Other references
+ * stay exactly as they are: a path from "/" or from another resource root (":name/"),
+ * and one with a scheme or a drive ("file:///", "data:", "C:/"). Quotes and spaces
+ * inside url() are kept; an url( that is never closed leaves the rest of the text with
+ * only its ":/" replaced.
+ */
+QString resolveStyleSheetPaths(const QString &text, const QString &folder);
 
 /*
  * Composes a skin's style sheet from a folder, depth-first: the folder's own files, the
@@ -32,7 +41,7 @@ FRAMEWORK_TEST_EXPORT QString scaleStyleSheet(const QString &sheet, double scale
  * without end. Folders nested deeper than maximumFolderDepth below the skin's folder
  * (packages counting as a level) contribute nothing.
  */
-class FRAMEWORK_TEST_EXPORT StyleSheetComposer
+class StyleSheetComposer
 {
 public:
     StyleSheetComposer(const QString &platform, const QString &version, const QString &packageRoot,

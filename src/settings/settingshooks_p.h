@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_SETTINGSHOOKS_P_H
 #define FRAMEWORK_SETTINGSHOOKS_P_H
 
-#include "framework_export.h"
-
 #include <functional>
 
 namespace ZrPrivate {
@@ -14,7 +12,7 @@ namespace ZrPrivate {
 /// notification does nothing.
 using AutoUpdateChangedHandler = std::function<void(bool enabled)>;
 
-FRAMEWORK_TEST_EXPORT void setAutoUpdateChangedHandler(AutoUpdateChangedHandler handler);
+void setAutoUpdateChangedHandler(AutoUpdateChangedHandler handler);
 void notifyAutoUpdateChanged(bool enabled);
 
 } // namespace ZrPrivate

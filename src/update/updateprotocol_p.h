@@ -1,7 +1,6 @@
 #ifndef FRAMEWORK_UPDATEPROTOCOL_P_H
 #define FRAMEWORK_UPDATEPROTOCOL_P_H
 
-#include "framework_export.h"
 #include "xmlreader_p.h"
 
 #include <QByteArray>
@@ -30,19 +29,19 @@ constexpr qint64 maximumReplySize = Xml::maximumDocumentSize;
 constexpr int maximumRedirects = 5;
 
 /// The timer period in seconds for the extended parameter "timerAutoUpdateCheckInterval".
-FRAMEWORK_TEST_EXPORT int timerPeriodSeconds(const QString &parameter);
+int timerPeriodSeconds(const QString &parameter);
 
 /// The transfer timeout in milliseconds for a stored setting value (seconds).
-FRAMEWORK_TEST_EXPORT int transferTimeoutMsecs(const QVariant &setting);
+int transferTimeoutMsecs(const QVariant &setting);
 
 /// "product_id=<id>&product_version=<version>", both percent-encoded as UTF-8 with
 /// everything outside the RFC 3986 unreserved set encoded.
-FRAMEWORK_TEST_EXPORT QByteArray requestBody(const QString &productId, const QString &productVersion);
+QByteArray requestBody(const QString &productId, const QString &productVersion);
 
 /// Whether a timed check is due at now, given the last check and the interval in days
 /// (30 meaning one calendar month). A last check in the future (the clock was set
 /// back) makes the check due at once, so that timed checks never stop for good.
-FRAMEWORK_TEST_EXPORT bool isCheckDue(const QDateTime &now, const QDateTime &lastCheck, int intervalDays);
+bool isCheckDue(const QDateTime &now, const QDateTime &lastCheck, int intervalDays);
 
 /// What an answer of the update server says.
 struct Answer
@@ -63,7 +62,7 @@ struct Answer
 /// well-formed document with available="1" fills the version, link, notes and rules.
 /// A document that Xml::parse refuses (too large or deep, a document type declaration,
 /// an attribute flood) counts as not well-formed.
-FRAMEWORK_TEST_EXPORT Answer parseAnswer(const QByteArray &body);
+Answer parseAnswer(const QByteArray &body);
 
 } // namespace ZrPrivate::Update
 

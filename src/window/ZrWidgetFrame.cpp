@@ -108,6 +108,15 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event)
     QWindow *handle = window->windowHandle();
     if (!handle)
         return false;
+    // The window system starts its drag from the pointer mapped through the
+    // position the toolkit holds for the window. A freshly shown window can still
+    // hold a stale one (an xcb window reported at 0,0 while the window manager had
+    // placed it elsewhere), and the window would jump by the difference. The event
+    // itself tells where the window is; a window system that gives no global
+    // positions (Wayland) reports them from the same stale origin and agrees.
+    const QPoint origin = (event->globalPosition() - event->position()).toPoint();
+    if (handle->position() != origin)
+        handle->setPosition(origin);
     const bool started = dragMode == FrameDragMove ? handle->startSystemMove()
                                                    : handle->startSystemResize(frameDragEdges(dragMode));
     if (!started)

@@ -3,8 +3,10 @@
 #include "Framework.h"
 #include "ZrResourceMgr.h"
 #include "platform_p.h"
+#include "stylesheetimages_p.h"
 #include "titlebarsystemmenu_p.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
@@ -73,6 +75,7 @@ public:
 
     void setupForm();
     void retranslateUi();
+    void updateFallbackIcons();
     bool inAppIcon(const QPoint &pos) const
     {
         return lblAppIcon->isVisibleTo(q) && lblAppIcon->geometry().contains(pos);
@@ -180,6 +183,44 @@ void ZrWinTitleBarPrivate::retranslateUi()
     btnClose->setToolTip(ZrWinTitleBar::tr("Close"));
 }
 
+// A skin that gives a button no image (an outside sheet knows nothing of the title
+// bar) would leave it a blank square: such a button shows the style's own title-bar
+// icon instead. Only rules that name the button count (see objectNamesGivenImages).
+void ZrWinTitleBarPrivate::updateFallbackIcons()
+{
+    struct Fallback
+    {
+        QToolButton *button;
+        QStyle::StandardPixmap icon;
+    };
+    const Fallback fallbacks[] = {
+        {btnMenu, QStyle::SP_TitleBarMenuButton},      {btnMinimize, QStyle::SP_TitleBarMinButton},
+        {btnRestore, QStyle::SP_TitleBarNormalButton}, {btnMaximize, QStyle::SP_TitleBarMaxButton},
+        {btnClose, QStyle::SP_TitleBarCloseButton},
+    };
+    QString sheet = qApp->styleSheet();
+    for (const QWidget *widget = q; widget; widget = widget->parentWidget())
+        sheet += widget->styleSheet();
+
+    // Every bar asks again on each style change; the answer depends on the sheet only.
+    static QString lastSheet;
+    static QSet<QString> lastImaged;
+    static bool answered = false;
+    if (!answered || sheet != lastSheet) {
+        QStringList names;
+        for (const Fallback &fallback : fallbacks)
+            names.append(fallback.button->objectName());
+        lastImaged = ZrPrivate::objectNamesGivenImages(sheet, names);
+        lastSheet = sheet;
+        answered = true;
+    }
+    for (const Fallback &fallback : fallbacks) {
+        const bool needsIcon = !lastImaged.contains(fallback.button->objectName());
+        fallback.button->setIcon(needsIcon ? q->style()->standardIcon(fallback.icon, nullptr, fallback.button)
+                                           : QIcon());
+    }
+}
+
 // The framework itself only ever stores its menu and runs it from onSysMenuShow(),
 // and then the menu button stands apart from the group. An application that turns
 // the button into a real tool-button menu (QToolButton::setMenu on "btnMenu") makes
@@ -204,6 +245,7 @@ ZrWinTitleBar::ZrWinTitleBar(QWidget *parent)
     setTitleAlign(TitleAlign_Left);
     setSysBtnAlign(SysBtnAlign_Middle);
     d->btnMenu->hide();
+    d->updateFallbackIcons();
 }
 
 ZrWinTitleBar::~ZrWinTitleBar() = default;
@@ -549,5 +591,7 @@ void ZrWinTitleBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         d->retranslateUi();
+    else if (event->type() == QEvent::StyleChange)
+        d->updateFallbackIcons();
     QFrame::changeEvent(event);
 }

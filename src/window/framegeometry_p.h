@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_FRAMEGEOMETRY_P_H
 #define FRAMEWORK_FRAMEGEOMETRY_P_H
 
-#include "framework_export.h"
-
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -42,31 +40,29 @@ struct FrameMargins
 };
 
 /// "top,right,bottom,left" as decimal numbers.
-FRAMEWORK_TEST_EXPORT QString formatFrameMargins(const FrameMargins &margins);
+QString formatFrameMargins(const FrameMargins &margins);
 
 /// Reads "top,right,bottom,left" into `margins`. Returns false and leaves `margins`
 /// alone for an empty text, a text equal to the current one, or one that does not
 /// have exactly four comma-separated parts; a part that is not a number counts as 0.
-FRAMEWORK_TEST_EXPORT bool parseFrameMargins(const QString &text, FrameMargins &margins);
+bool parseFrameMargins(const QString &text, FrameMargins &margins);
 
 /// The drag mode of a press at `pos` (window coordinates) on a window of
 /// `windowSize`. Edge zones reach `margins` pixels to either side of each edge and
 /// exist only when `resizable`; the rest of the window moves it; outside: none.
-FRAMEWORK_TEST_EXPORT int frameHitTest(const QSize &windowSize, const QPoint &pos,
-                                       const FrameMargins &margins, bool resizable);
+int frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins &margins, bool resizable);
 
 /// The cursor a drag mode shows; false for the modes that leave the cursor unset.
-FRAMEWORK_TEST_EXPORT bool frameDragCursor(int mode, Qt::CursorShape *shape);
+bool frameDragCursor(int mode, Qt::CursorShape *shape);
 
 /// The edges of a resize mode as the window system names them (none for a move).
-FRAMEWORK_TEST_EXPORT Qt::Edges frameDragEdges(int mode);
+Qt::Edges frameDragEdges(int mode);
 
 /// Where the cursor is held during a drag: a resize keeps it inside the work area
 /// `available`; a move only while it is on this screen (`screen`), so it cannot
 /// slide under the task bar but may cross to another screen. Returns `pos` when
 /// nothing needs clamping.
-FRAMEWORK_TEST_EXPORT QPoint clampDragCursor(int mode, const QPoint &pos, const QRect &screen,
-                                             const QRect &available);
+QPoint clampDragCursor(int mode, const QPoint &pos, const QRect &screen, const QRect &available);
 
 /// What a drag started with: the cursor and the window's top-left corner (global)
 /// and the window's size at the press.
@@ -81,15 +77,15 @@ struct FrameDragStart
 /// and top edges, the top-left corner included, stop at the minimum and maximum
 /// sizes with the opposite edge fixed; the right and bottom edges stay within the
 /// same limits, as the window's own clamping of its geometry would keep them.
-FRAMEWORK_TEST_EXPORT QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos,
-                                              const QSize &minimumSize, const QSize &maximumSize);
+QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos, const QSize &minimumSize,
+                        const QSize &maximumSize);
 
 /// The top-left corner a move puts the window at with the cursor at `pos`.
-FRAMEWORK_TEST_EXPORT QPoint frameMovePosition(const FrameDragStart &start, const QPoint &pos);
+QPoint frameMovePosition(const FrameDragStart &start, const QPoint &pos);
 
 /// `geometry` shrunk and shifted so that it lies within `available`; unchanged
 /// when it already does or `available` is empty.
-FRAMEWORK_TEST_EXPORT QRect fitIntoWorkArea(const QRect &geometry, const QRect &available);
+QRect fitIntoWorkArea(const QRect &geometry, const QRect &available);
 
 } // namespace ZrPrivate
 

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_NINESLICEMASK_P_H
 #define FRAMEWORK_NINESLICEMASK_P_H
 
-#include "framework_export.h"
-
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -25,7 +23,7 @@ namespace ZrPrivate {
  * that does vary is painted on its own, exactly as render() paints it, and its
  * opaque pixels taken; only such slices cost in proportion to their size.
  */
-class FRAMEWORK_TEST_EXPORT NineSliceMask
+class NineSliceMask
 {
 public:
     /// Margins of the slices in the image, in pixels; negative values count as 0, values

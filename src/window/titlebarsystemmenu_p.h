@@ -1,7 +1,6 @@
 #ifndef FRAMEWORK_TITLEBARSYSTEMMENU_P_H
 #define FRAMEWORK_TITLEBARSYSTEMMENU_P_H
 
-#include "framework_export.h"
 #include "platform_p.h"
 
 #include <Qt>
@@ -13,7 +12,7 @@ namespace ZrPrivate {
 /// (Size also needs the maximise hint and no fixed-size hint), Minimize and
 /// Maximize only where they would change something and the hint allows them,
 /// Close only with the close hint.
-FRAMEWORK_TEST_EXPORT SystemMenuState systemMenuStateFor(Qt::WindowStates states, Qt::WindowFlags flags);
+SystemMenuState systemMenuStateFor(Qt::WindowStates states, Qt::WindowFlags flags);
 
 } // namespace ZrPrivate
 

@@ -1,8 +1,6 @@
 #ifndef FRAMEWORK_WINDOWFRAMING_P_H
 #define FRAMEWORK_WINDOWFRAMING_P_H
 
-#include "framework_export.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -27,7 +25,7 @@ namespace ZrPrivate {
  * Create one per window in the window's constructor; it lives as the window's
  * child and watches the window's state.
  */
-class FRAMEWORK_TEST_EXPORT WindowFraming : public QObject
+class WindowFraming : public QObject
 {
     Q_OBJECT
 

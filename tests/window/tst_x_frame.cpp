@@ -6,12 +6,12 @@
 #include "ZrWidgetBase.h"
 #include "ZrWidgetFrame.h"
 #include "maskimages.h"
+#include "xpointer.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,38 +71,6 @@ public:
     }
     Probe *probe = nullptr;
 };
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool pointerTo(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-}
-
-// Presses at `from`, moves in steps to `to` and releases there, giving the event
-// loop time between the steps as a user's hand would.
-bool dragPointer(const QPoint &from, const QPoint &to)
-{
-    if (!pointerTo(from))
-        return false;
-    QTest::qWait(100);
-    if (!xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
-        return false;
-    QTest::qWait(100);
-    const int steps = 6;
-    for (int i = 1; i <= steps; ++i) {
-        if (!pointerTo(from + (to - from) * i / steps))
-            return false;
-        QTest::qWait(60);
-    }
-    QTest::qWait(100);
-    const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(200);
-    return released;
-}
 
 // The window's bounding shape as the X server holds it.
 QRegion xShape(WId window, bool *shaped)

@@ -622,5 +622,10 @@
         <source>Compact</source>
         <translation>Kompakt</translation>
     </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="29"/>
+        <source>Plain</source>
+        <translation>Schlicht</translation>
+    </message>
 </context>
 </TS>

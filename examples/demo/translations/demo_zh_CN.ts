@@ -622,5 +622,10 @@
         <source>Compact</source>
         <translation>紧凑</translation>
     </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="29"/>
+        <source>Plain</source>
+        <translation>朴素</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
 // Uses the installed package the way an application does: public headers by class
-// name, the shared library through its imported target, a framed dialog built as
+// name, the library (shared or static) through its imported target, a framed dialog built as
 // the README shows.
 #include <Framework.h>
 #include <ZrDialogBase.h>
@@ -38,12 +38,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Framework::init(0, argc, argv);
     ZrProductInfo *product = ZrProductInfo::instance();
-    const bool parsed = product->parseProductInfoContent(QStringLiteral(
-        "<P><Company><FoundYear>2008</FoundYear><ToYear>2013</ToYear></Company>"
-        "<Product><Name>Consumer</Name></Product></P>"));
+    const bool parsed = product->parseProductInfoContent(
+        QStringLiteral("<P><Company><FoundYear>2008</FoundYear><ToYear>2013</ToYear></Company>"
+                       "<Product><Name>Consumer</Name></Product></P>"));
     bool ok = parsed && product->productNativeName() == QLatin1String("Consumer")
         && product->foundToYear() == QLatin1String("2008-2013")
-        && ZrResourceMgr::instance()->skinDir() == QCoreApplication::applicationDirPath() + QLatin1String("/skin")
+        && ZrResourceMgr::instance()->skinDir()
+            == QCoreApplication::applicationDirPath() + QLatin1String("/skin")
         && Framework::networkAccessManager() != nullptr;
     {
         MyDialog dialog;

@@ -1,0 +1,41 @@
+# The code examples of the library's documentation, taken out of the Markdown files
+# so that the consumer project builds them exactly as they are written.
+
+# doc_code_blocks(<file.md> <language> <output folder> <prefix> <list variable>)
+# Writes every fenced block "```<language>" of the file to <output folder>/<prefix>_<n>.<language>
+# (only when it changed) and appends the written paths to <list variable>.
+function(doc_code_blocks markdown language output_dir prefix list_var)
+    file(READ "${markdown}" text)
+    set(open "```${language}\n")
+    string(LENGTH "${open}" open_length)
+    set(close "\n```")
+    set(paths ${${list_var}})
+    set(n 0)
+    while(TRUE)
+        string(FIND "${text}" "${open}" begin)
+        if(begin LESS 0)
+            break()
+        endif()
+        math(EXPR begin "${begin} + ${open_length}")
+        string(SUBSTRING "${text}" ${begin} -1 text)
+        string(FIND "${text}" "${close}" end)
+        if(end LESS 0)
+            message(FATAL_ERROR "${markdown}: a ```${language} block is not closed")
+        endif()
+        string(SUBSTRING "${text}" 0 ${end} block)
+        math(EXPR end "${end} + 4")
+        string(SUBSTRING "${text}" ${end} -1 text)
+        math(EXPR n "${n} + 1")
+        set(path "${output_dir}/${prefix}_${n}.${language}")
+        file(CONFIGURE OUTPUT "${path}" CONTENT "${block}\n" @ONLY)
+        list(APPEND paths "${path}")
+    endwhile()
+    set(${list_var} ${paths} PARENT_SCOPE)
+endfunction()
+
+# The README and every page of docs/, in that order.
+function(doc_markdown_files docs_root list_var)
+    file(GLOB pages "${docs_root}/docs/*.md")
+    list(SORT pages)
+    set(${list_var} "${docs_root}/README.md" ${pages} PARENT_SCOPE)
+endfunction()
