@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built demo with hostile or broken installed files, one case at a time, on
 # a private X display with openbox, and prints how long each took to show its window
-# and to close it again from the keyboard (File > Exit), with the product name and
-# skin it came up with:
+# and to close it again from the keyboard (File > Exit), with the title it came up with
+# (the product's name, or the executable's name when the product files gave none):
 #
 #   scripts/demo-hostile-files.sh [BUILD_DIR]      (default: build-tests)
 #
@@ -33,6 +33,11 @@ garbage_product() {
 nested_product() {
     rm -f "$1/product/product.info"
     python3 -c 'import sys; sys.stdout.write("<r><Company>" + "<a>" * 8700000 + "</a>" * 8700000 + "</Company></r>")' \
+        >"$1/product/product.xml"
+}
+deep_product() {
+    rm -f "$1/product/product.info"
+    python3 -c 'import sys; sys.stdout.write("<r><Company>" + "<a>" * 140000 + "</a>" * 140000 + "</Company></r>")' \
         >"$1/product/product.xml"
 }
 corrupt_skin() {
@@ -109,7 +114,7 @@ run_case() {
     sleep 0.3
     asked=$(now)
     xdotool key x 2>/dev/null || true
-    if timeout 30 tail --pid="$pid" -f /dev/null; then
+    if timeout 30 tail -s 0.01 --pid="$pid" -f /dev/null; then
         closed=$(now)
         wait "$pid" 2>/dev/null && status=0 || status=$?
         printf '%-34s shown after %5s s, closed %4s s after asked (exit %s); title "%s"\n' "$name" \
@@ -124,6 +129,7 @@ run_case() {
 
 run_case "shipped files" none
 run_case "product folder of garbage" garbage_product
+run_case "1 MB nested product.xml" deep_product
 run_case "50 MB nested product.xml" nested_product
 run_case "corrupted skin package" corrupt_skin --skin Midnight
 run_case "skin with 5000 nested folders" deep_skin
