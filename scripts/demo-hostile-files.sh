@@ -99,11 +99,25 @@ run_case() {
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache \
         XDG_RUNTIME_DIR=$home/runtime "$dir/framework-demo" "$@" >"$dir/demo.log" 2>&1 &
     pid=$!
-    if ! window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1) \
-        || [[ -z "$window" ]]; then
-        printf '%-34s no window within 120 s\n' "$name"
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    # Until a window shows, the program ends, or 120 s have passed.
+    xdotool search --sync --onlyvisible --pid "$pid" >"$dir/window" 2>/dev/null &
+    local search=$!
+    while kill -0 "$search" 2>/dev/null && kill -0 "$pid" 2>/dev/null \
+        && (($(date +%s) - ${start%.*} < 120)); do
+        sleep 0.02
+    done
+    kill "$search" 2>/dev/null || true
+    wait "$search" 2>/dev/null || true
+    window=$(head -n1 "$dir/window")
+    if [[ -z "$window" ]]; then
+        if kill -0 "$pid" 2>/dev/null; then
+            printf '%-34s no window within 120 s (still starting)\n' "$name"
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        else
+            wait "$pid" 2>/dev/null && status=0 || status=$?
+            printf '%-34s ended after %5s s without a window (exit %s)\n' "$name" "$(elapsed "$start" "$(now)")" "$status"
+        fi
         return
     fi
     shown=$(now)
