@@ -7,7 +7,13 @@
 # X display with openbox (scripts/run-with-openbox.sh), once per skin, with the
 # framed sample dialog open beside the main window, and saves what the X server
 # shows of both, shaped outline included, into docs/images/:
-#   framed-window-<skin>.png, framed-dialog-<skin>.png (Daylight, Midnight, Plain)
+#   framed-window-<skin>.png, framed-dialog-<skin>.png (Daylight, Midnight, Plain),
+#   main-window-<skin>.png, widgets-<skin>.png (the widget gallery page),
+#   main-window-de.png, main-window-zh_CN.png, hosted-main-window.png and
+#   native-main-window.png,
+# and of the standard dialogs, each opened by the demo at start (the update prompt fed
+# by the development update server, started here on a free port):
+#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight)
 # It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
 set -eu
 
@@ -32,8 +38,10 @@ out="$root/docs/images"
 mkdir -p "$out"
 work="$(mktemp -d "${TMPDIR:-/tmp}/screenshots.XXXXXX")"
 demo_pid=""
+server_pid=""
 cleanup() {
     [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null && wait "$demo_pid" 2>/dev/null
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,25 +58,33 @@ convert -size 1280x800 xc:'#6f8fb3' "$work/desktop.png"
 # (display sets the background and then reports failure: ignore its status.)
 display -window root "$work/desktop.png" || true
 
-# Saves the screen around window `id` (with a margin) as `file`.
+# Saves the screen around window `id` (with a margin, and `top` more pixels above
+# for a window manager's title bar) as `file`.
 shoot() {
-    local id=$1 file=$2 X Y WIDTH HEIGHT SCREEN WINDOW
+    local id=$1 file=$2 top=${3:-0} X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$id")"
     local m=14
-    local x=$((X > m ? X - m : 0)) y=$((Y > m ? Y - m : 0))
-    import -window root -crop "$((WIDTH + 2 * m))x$((HEIGHT + 2 * m))+$x+$y" +repage "$file"
+    local x=$((X > m ? X - m : 0)) y=$((Y > m + top ? Y - m - top : 0))
+    import -window root -crop "$((WIDTH + 2 * m))x$((HEIGHT + 2 * m + top))+$x+$y" +repage "$file"
     echo "screenshots: $file"
+}
+
+# Prints the id of the first visible window whose name matches `pattern`, waiting up
+# to ten seconds; nothing when none shows.
+wait_for_window() {
+    local pattern=$1 id=""
+    for _ in $(seq 1 100); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
 }
 
 for skin in Daylight Midnight Plain; do
     "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
     demo_pid=$!
-    dialog=""
-    for _ in $(seq 1 100); do
-        dialog="$(xdotool search --onlyvisible --name '^Framed dialog$' 2>/dev/null | head -n 1 || true)"
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
+    dialog="$(wait_for_window '^Framed dialog$')"
     if [ -z "$dialog" ]; then
         echo "screenshots: the demo's windows did not appear" >&2
         cat "$work/demo.log" >&2
@@ -85,4 +101,111 @@ for skin in Daylight Midnight Plain; do
     kill "$demo_pid" 2>/dev/null
     wait "$demo_pid" 2>/dev/null || true
     demo_pid=""
+done
+
+# The demo's windows of process `pid`, one "id width height" line each.
+windows_of() {
+    local id X Y WIDTH HEIGHT SCREEN WINDOW
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        echo "$id $WIDTH $HEIGHT"
+    done
+}
+
+# Starts the demo with `$@`, waits for `count` windows and leaves their list in $work/windows.
+start_demo() {
+    local count=$1
+    shift
+    "$demo" "$@" >"$work/demo.log" 2>&1 &
+    demo_pid=$!
+    for _ in $(seq 1 100); do
+        windows_of "$demo_pid" >"$work/windows"
+        [ "$(wc -l <"$work/windows")" -ge "$count" ] && break
+        sleep 0.1
+    done
+    if [ "$(wc -l <"$work/windows")" -lt "$count" ]; then
+        echo "screenshots: the demo's windows did not appear" >&2
+        cat "$work/demo.log" >&2
+        exit 1
+    fi
+    sleep 1.5
+}
+
+stop_demo() {
+    kill "$demo_pid" 2>/dev/null
+    wait "$demo_pid" 2>/dev/null || true
+    demo_pid=""
+}
+
+# The window of the given width in $work/windows.
+window_of_width() {
+    awk -v w="$1" '$2 == w { print $1; exit }' "$work/windows"
+}
+
+# The main window under each skin, on its first page and on the widget gallery.
+for skin in Daylight Midnight Compact Plain; do
+    lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
+    start_demo 1 --skin "$skin" -l en
+    shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/main-window-$lower.png"
+    stop_demo
+    start_demo 1 --skin "$skin" -l en --page galleryPage
+    shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/widgets-$lower.png"
+    stop_demo
+done
+
+# In German and in Chinese (the demo command installs a CJK font).
+for language in de zh_CN; do
+    start_demo 1 --skin Daylight -l "$language"
+    shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/main-window-$language.png"
+    stop_demo
+done
+
+# The hosted QMainWindow and the native-frame window.
+start_demo 2 --skin Midnight -l en --show-window hosted
+shoot "$(window_of_width 660)" "$out/hosted-main-window.png"
+stop_demo
+start_demo 2 --skin Daylight -l en --show-window native
+shoot "$(window_of_width 620)" "$out/native-main-window.png" 24
+stop_demo
+
+# The standard dialogs, each over the demo window, under the same two skins.
+build_dir="$(cd "$(dirname "$demo")/../.." && pwd)"
+server="$build_dir/tools/framework-update-server/framework-update-server"
+"$server" --port 0 --answer "$build_dir/examples/demo/update/answer.xml" 2>"$work/server.log" &
+server_pid=$!
+port=""
+for _ in $(seq 1 100); do
+    port="$(sed -n 's|^listening on http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/server.log")"
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+if [ -z "$port" ]; then
+    echo "screenshots: the update server did not start" >&2
+    cat "$work/server.log" >&2
+    exit 1
+fi
+
+for skin in Daylight Midnight; do
+    lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
+    for dialog in message about update; do
+        case "$dialog" in
+            message) title='^Message box$' ;;
+            about) title='^About$' ;;
+            update) title='^Update$' ;;
+        esac
+        "$demo" --skin "$skin" --open-dialog "$dialog" --update-url "http://127.0.0.1:$port/update" \
+            >"$work/demo.log" 2>&1 &
+        demo_pid=$!
+        id="$(wait_for_window "$title")"
+        if [ -z "$id" ]; then
+            echo "screenshots: the $dialog dialog did not appear" >&2
+            cat "$work/demo.log" >&2
+            exit 1
+        fi
+        sleep 1.5
+        shoot "$id" "$out/dialog-$dialog-$lower.png"
+        kill "$demo_pid" 2>/dev/null
+        wait "$demo_pid" 2>/dev/null || true
+        demo_pid=""
+    done
 done

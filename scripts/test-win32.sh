@@ -101,13 +101,15 @@ if [[ -n "$qt_headers" && -f "$qt_headers/QtWidgets/QWidget" ]]; then
     stub_dir=$build_root/adapter-check
     mkdir -p "$stub_dir"
     printf '#define FRAMEWORK_EXPORT\n' >"$stub_dir/framework_export.h"
-    log "checking the Qt adapter platform_win.cpp against $qt_headers"
-    "$mingw_cxx" -std=c++17 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
-        -DUNICODE -D_UNICODE -DQT_NO_CAST_FROM_ASCII -DQT_NO_CAST_TO_ASCII \
-        -I"$stub_dir" -I"$repo/src/platform" \
-        -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" -I"$qt_headers/QtWidgets" \
-        "$repo/src/platform/platform_win.cpp" \
-        || { log "FAILED: the Qt adapter platform_win.cpp does not compile for Windows"; exit 1; }
+    for adapter in "$repo"/src/platform/*_win.cpp; do
+        log "checking the Qt adapter $(basename "$adapter") against $qt_headers"
+        "$mingw_cxx" -std=c++17 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
+            -DUNICODE -D_UNICODE -DQT_NO_CAST_FROM_ASCII -DQT_NO_CAST_TO_ASCII \
+            -I"$stub_dir" -I"$repo/src/platform" \
+            -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" -I"$qt_headers/QtWidgets" \
+            "$adapter" \
+            || { log "FAILED: the Qt adapter $(basename "$adapter") does not compile for Windows"; exit 1; }
+    done
 else
     log "no Qt headers on this machine: the Qt adapter is not checked"
 fi

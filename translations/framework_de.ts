@@ -950,6 +950,74 @@
     </message>
 </context>
 <context>
+    <name>Framework_String</name>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="18"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+    </message>
+</context>
+<context>
+    <name>ZrAboutDlg</name>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="159"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="160"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="161"/>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <source>version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
+        <source>HomePage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="185"/>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
+        <source>HomePage:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="189"/>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <source>Copyright © %1 %2</source>
+        <translation>Copyright © %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ZrApplicationUpdate</name>
     <message>
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="63"/>
@@ -979,10 +1047,326 @@
     </message>
 </context>
 <context>
+    <name>ZrMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="42"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>&amp;Paket kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="57"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="62"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="65"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ZrMainWindowBase</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="41"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>&amp;Paket kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="56"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="61"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="64"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ZrNativeMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="30"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="32"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="34"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="36"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="38"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="40"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="43"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>&amp;Paket kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="45"/>
+        <source>&amp;Purchase</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="47"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="49"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="51"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="53"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="55"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="58"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="60"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="63"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="66"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="68"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ZrProgressDialog</name>
+    <message>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="95"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ZrUpdateDialog</name>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="115"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
+        <source>A new version is available.Would you like to update now?</source>
+        <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="118"/>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="119"/>
+        <source>Remind Me Later</source>
+        <translation>Später erinnern</translation>
+    </message>
+</context>
+<context>
     <name>ZrWinTitleBar</name>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="174"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="179"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -998,19 +1382,19 @@
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="172"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="177"/>
         <source>Minimize</source>
         <translation>Minimieren</translation>
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="176"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="181"/>
         <source>Maximize</source>
         <translation>Maximieren</translation>
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="178"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="183"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

@@ -950,6 +950,74 @@
     </message>
 </context>
 <context>
+    <name>Framework_String</name>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="18"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>您必须更新此程序才能正常使用。</translation>
+    </message>
+</context>
+<context>
+    <name>ZrAboutDlg</name>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="159"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="160"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="161"/>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <source>version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
+        <source>Copyright</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="185"/>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
+        <source>HomePage:</source>
+        <translation>主页：</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="189"/>
+        <source>Support:</source>
+        <translation>技术支持：</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <source>Copyright © %1 %2</source>
+        <translation>版权所有 © %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ZrApplicationUpdate</name>
     <message>
         <location filename="../src/update/ZrApplicationUpdate.cpp" line="63"/>
@@ -979,10 +1047,326 @@
     </message>
 </context>
 <context>
+    <name>ZrMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>皮肤(&amp;K)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="42"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>购买套装(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>购买(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>用户帮助(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>在线帮助(&amp;O)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>技术支持(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>更新(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>主页(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="57"/>
+        <source>&amp;Visit Product</source>
+        <translation>访问产品页(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="62"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="65"/>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>更新检查</translation>
+    </message>
+</context>
+<context>
+    <name>ZrMainWindowBase</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <source>S&amp;kin</source>
+        <translation>皮肤(&amp;K)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="41"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>购买套装(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <source>&amp;Purchase</source>
+        <translation>购买(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <source>&amp;User Help</source>
+        <translation>用户帮助(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <source>&amp;Online Help</source>
+        <translation>在线帮助(&amp;O)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <source>&amp;Support</source>
+        <translation>技术支持(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>更新(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <source>&amp;Home Page</source>
+        <translation>主页(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="56"/>
+        <source>&amp;Visit Product</source>
+        <translation>访问产品页(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="61"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="64"/>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <source>Update Check</source>
+        <translation>更新检查</translation>
+    </message>
+</context>
+<context>
+    <name>ZrNativeMainWindow</name>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="30"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="32"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="34"/>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="36"/>
+        <source>S&amp;kin</source>
+        <translation>皮肤(&amp;K)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="38"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="40"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="43"/>
+        <source>Pur&amp;chase Package</source>
+        <translation>购买套装(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="45"/>
+        <source>&amp;Purchase</source>
+        <translation>购买(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="47"/>
+        <source>&amp;User Help</source>
+        <translation>用户帮助(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="49"/>
+        <source>&amp;Online Help</source>
+        <translation>在线帮助(&amp;O)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="51"/>
+        <source>&amp;Support</source>
+        <translation>技术支持(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="53"/>
+        <source>Up&amp;date...</source>
+        <translation>更新(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="55"/>
+        <source>&amp;Home Page</source>
+        <translation>主页(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="58"/>
+        <source>&amp;Visit Product</source>
+        <translation>访问产品页(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="60"/>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="63"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="66"/>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/window/standardmenus.cpp" line="68"/>
+        <source>Update Check</source>
+        <translation>更新检查</translation>
+    </message>
+</context>
+<context>
+    <name>ZrProgressDialog</name>
+    <message>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="95"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZrUpdateDialog</name>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="115"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
+        <source>You have to update this program for the regular usage.</source>
+        <translation>您必须更新此程序才能正常使用。</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
+        <source>A new version is available.Would you like to update now?</source>
+        <translation>有新版本可用。是否立即更新？</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="118"/>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrUpdateDialog.cpp" line="119"/>
+        <source>Remind Me Later</source>
+        <translation>稍后提醒我</translation>
+    </message>
+</context>
+<context>
     <name>ZrWinTitleBar</name>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="174"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="179"/>
         <source>Restore</source>
         <translation>还原</translation>
     </message>
@@ -998,19 +1382,19 @@
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="172"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="177"/>
         <source>Minimize</source>
         <translation>最小化</translation>
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="176"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="181"/>
         <source>Maximize</source>
         <translation>最大化</translation>
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="178"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="183"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>

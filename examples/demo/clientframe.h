@@ -2,6 +2,7 @@
 #define DEMO_CLIENTFRAME_H
 
 #include <QFrame>
+#include <QLayout>
 #include <QVBoxLayout>
 
 // The form every framed window starts with: the window's own vertical layout holds
@@ -24,6 +25,15 @@ inline QWidget *createClientFrame(QWidget *window, const QString &name, const QM
     contentLayout->setContentsMargins(margins);
     clientLayout->addWidget(content);
     return content;
+}
+
+// Lets an open window grow when its texts got longer (a language switch), so that
+// nothing is clipped; it never shrinks under the user's hands.
+inline void growToFit(QWidget *window)
+{
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    window->resize(window->size().expandedTo(window->sizeHint()));
 }
 
 #endif

@@ -1,20 +1,23 @@
 #include "demowindow.h"
 
-#include "identitypage.h"
-#include "updatepage.h"
-#include "settingspage.h"
 #include "appearancepage.h"
 #include "clientframe.h"
+#include "demomainwindows.h"
+#include "dialogspage.h"
+#include "filespage.h"
+#include "gallerypage.h"
+#include "identitypage.h"
 #include "sampledialog.h"
+#include "settingspage.h"
+#include "updatepage.h"
 #include "windowspage.h"
 
-#include <ZrProductInfo.h>
-
 #include <ZrResourceMgr.h>
-#include <ZrWidgetFrame.h>
 #include <ZrWinTitleBarEx.h>
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,51 +26,94 @@
 #include <QVBoxLayout>
 
 DemoWindow::DemoWindow(QWidget *parent)
-    : ZrWidgetBase(parent, Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : ZrMainWindowBase(parent)
     , m_tabs(new QTabWidget)
 {
     setObjectName(QStringLiteral("demoWindow"));
-    setWindowTitle(ZrProductInfo::instance()->productName());
-    QWidget *content = createClientFrame(this, QStringLiteral("zrWidgetExClient"), QMargins(10, 8, 10, 10));
+    QWidget *content = createClientFrame(this, QStringLiteral("zrMainWindowClient"), QMargins(10, 8, 10, 10));
     content->layout()->addWidget(m_tabs);
-    addPage(new IdentityPage, tr("Product"));
-    addPage(new UpdatePage, tr("Updates"));
-    addPage(new SettingsPage, tr("Settings"));
-    addPage(new AppearancePage, tr("Appearance"));
-    addPage(new WindowsPage(this), tr("Windows"));
 
-    postCreateDerivedWidget(true, true, createMenuBar());
+    // The pages, one line each.
+    addPage(new IdentityPage, QT_TR_NOOP("Product"));
+    addPage(new UpdatePage, QT_TR_NOOP("Updates"));
+    addPage(new SettingsPage, QT_TR_NOOP("Settings"));
+    addPage(new AppearancePage, QT_TR_NOOP("Appearance"));
+    addPage(new WindowsPage(this), QT_TR_NOOP("Windows"));
+    addPage(new DialogsPage, QT_TR_NOOP("Dialogs"));
+    addPage(new FilesPage, QT_TR_NOOP("Files"));
+    addPage(new GalleryPage, QT_TR_NOOP("Widgets"));
+
+    QMenuBar *bar = createMenuBar();
+    // File > Exit, Tools > Skin and Language, Help with the product's links,
+    // Update... and About..., around the demo's own menus.
+    appendStandardMenus(bar);
+    m_aboutQtAction = menuHelp()->addAction(QString(), qApp, &QApplication::aboutQt);
+    postCreateDerivedMainWindow(true, true, bar);
+
     m_buttonMenu = new QMenu(this);
-    m_buttonMenu->addAction(tr("Framed dialog..."), this, [this] { openSampleDialog(true); });
+    m_buttonDialogAction = m_buttonMenu->addAction(QString(), this, [this] { openSampleDialog(true); });
     m_buttonMenu->addSeparator();
-    m_buttonMenu->addAction(tr("Exit"), this, &QWidget::close);
+    m_buttonExitAction = m_buttonMenu->addAction(QString(), this, &QWidget::close);
     menuBtnSetMenu(m_buttonMenu);
     updateLogo();
-    resize(760, 620);
+    retranslateDemo();
+    resize(780, 640);
 }
 
 QMenuBar *DemoWindow::createMenuBar()
 {
     auto *menuBar = new QMenuBar(this);
-    QMenu *file = menuBar->addMenu(tr("&File"));
-    file->addAction(tr("Framed &dialog..."), this, [this] { openSampleDialog(true); });
-    file->addSeparator();
-    file->addAction(tr("E&xit"), this, &QWidget::close);
-    QMenu *help = menuBar->addMenu(tr("&Help"));
-    help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
+    // Named as the framework looks for it: the standard Exit joins this File menu.
+    QMenu *file = menuBar->addMenu(QString());
+    file->setObjectName(QStringLiteral("menuFile"));
+    m_dialogAction = file->addAction(QString(), this, [this] { openSampleDialog(true); });
+    m_windowsMenu = menuBar->addMenu(QString());
+    m_windowsMenu->setObjectName(QStringLiteral("menuWindows"));
+    m_hostedAction = m_windowsMenu->addAction(QString(), this, &DemoWindow::openHostedWindow);
+    m_nativeAction = m_windowsMenu->addAction(QString(), this, &DemoWindow::openNativeWindow);
     return menuBar;
+}
+
+void DemoWindow::retranslateDemo()
+{
+    for (const auto &page : std::as_const(m_pages))
+        m_tabs->setTabText(m_tabs->indexOf(page.first), tr(page.second));
+    m_dialogAction->setText(tr("Framed &dialog..."));
+    m_windowsMenu->setTitle(tr("&Windows"));
+    m_hostedAction->setText(tr("&Hosted main window..."));
+    m_nativeAction->setText(tr("&Native-frame window..."));
+    m_aboutQtAction->setText(tr("About &Qt"));
+    m_buttonDialogAction->setText(tr("Framed dialog..."));
+    m_buttonExitAction->setText(tr("Exit"));
+}
+
+void DemoWindow::changeEvent(QEvent *event)
+{
+    // The framework retranslates its menus and the title first.
+    ZrMainWindowBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_buttonMenu)
+        retranslateDemo();
+}
+
+void DemoWindow::closeEvent(QCloseEvent *event)
+{
+    saveWindowPos();
+    for (QWidget *window : {m_hosted.data(), m_native.data()}) {
+        if (window)
+            window->close();
+    }
+    ZrMainWindowBase::closeEvent(event);
 }
 
 // The extended title bar shows the skin's large product icon when the skin asks for it.
 void DemoWindow::updateLogo()
 {
-    if (auto *bar = qobject_cast<ZrWinTitleBarEx *>(widgetFrame()->titleBar()))
-        bar->setLargeIcon(ZrResourceMgr::applicationLargeIconPath());
+    setLargeIcon(ZrResourceMgr::applicationLargeIconPath());
 }
 
 void DemoWindow::on_skinChanged(const QString &strSkinName)
 {
-    ZrWidgetBase::on_skinChanged(strSkinName);
+    ZrMainWindowBase::on_skinChanged(strSkinName);
     updateLogo();
 }
 
@@ -88,7 +134,27 @@ void DemoWindow::openSampleDialog(bool modal)
     dialog->show();
 }
 
-void DemoWindow::addPage(QWidget *page, const QString &title)
+void DemoWindow::openHostedWindow()
+{
+    if (!m_hosted) {
+        m_hosted = createHostedMainWindow();
+        m_hosted->move(pos() + QPoint(60, 60));
+    }
+    m_hosted->show();
+    m_hosted->raise();
+}
+
+void DemoWindow::openNativeWindow()
+{
+    if (!m_native) {
+        m_native = createNativeMainWindow();
+        m_native->move(pos() + QPoint(80, 80));
+    }
+    m_native->show();
+    m_native->raise();
+}
+
+void DemoWindow::addPage(QWidget *page, const char *title)
 {
     // Long pages scroll, so that the window fits small screens.
     auto *scroll = new QScrollArea;
@@ -98,5 +164,6 @@ void DemoWindow::addPage(QWidget *page, const QString &title)
     // The skin paints the page, not the scroll area's fill.
     scroll->viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);
-    m_tabs->addTab(scroll, title);
+    m_tabs->addTab(scroll, tr(title));
+    m_pages.append({scroll, title});
 }

@@ -1,34 +1,60 @@
 #ifndef DEMO_DEMOWINDOW_H
 #define DEMO_DEMOWINDOW_H
 
-#include <ZrWidgetBase.h>
+#include <ZrMainWindowBase.h>
 
+#include <QList>
+#include <QPair>
+#include <QPointer>
+
+class QAction;
 class QMenu;
 class QMenuBar;
 class QTabWidget;
 
-// The demo's main window: one page per area of the library, framed by the
-// framework (extended title bar with a menu bar, menu button and the skin's logo).
-class DemoWindow : public ZrWidgetBase
+// The demo's main window: a frameless main window of the family with the standard
+// File, Tools and Help menus in the extended title bar, one page per area of the
+// library, and the two other kinds of main window a menu away.
+class DemoWindow : public ZrMainWindowBase
 {
     Q_OBJECT
 
 public:
     explicit DemoWindow(QWidget *parent = nullptr);
 
-    void addPage(QWidget *page, const QString &title);
+    /// Adds a page whose tab shows `title` (an untranslated text of the context
+    /// "DemoWindow", marked with QT_TR_NOOP) in the current language.
+    void addPage(QWidget *page, const char *title);
 
 public Q_SLOTS:
     /// Opens the framed sample dialog: modal, or beside the window without blocking.
     void openSampleDialog(bool modal = true);
+    /// A ZrMainWindow hosting a QMainWindow, and a ZrNativeMainWindow.
+    void openHostedWindow();
+    void openNativeWindow();
     void on_skinChanged(const QString &strSkinName) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QMenuBar *createMenuBar();
+    void retranslateDemo();
     void updateLogo();
 
     QTabWidget *m_tabs;
+    QList<QPair<QWidget *, const char *>> m_pages;
     QMenu *m_buttonMenu = nullptr;
+    QMenu *m_windowsMenu = nullptr;
+    QAction *m_dialogAction = nullptr;
+    QAction *m_hostedAction = nullptr;
+    QAction *m_nativeAction = nullptr;
+    QAction *m_aboutQtAction = nullptr;
+    QAction *m_buttonDialogAction = nullptr;
+    QAction *m_buttonExitAction = nullptr;
+    QPointer<QWidget> m_hosted;
+    QPointer<QWidget> m_native;
 };
 
 #endif

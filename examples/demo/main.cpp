@@ -5,19 +5,37 @@
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
+//   --page NAME               starts on the page of that object name ("galleryPage", ...)
+//   --show-window KIND        also opens the main window of KIND: "hosted" or "native"
+//   --exit-on-first-paint     ends once the main window has been painted, printing the resident
+//                             memory then ("rss-kb N") and writing the style sheet in use to the
+//                             file given by --dump-style-sheet FILE (for bench/bench_startup)
+//
+// The window runs once per user: a second start brings the running demo's window to
+// the front, says so on standard output and ends.
+//   --open-dialog NAME        opens a standard dialog at start: message, about or update (for screenshots)
+//   --update-url URL          asks this update server instead of the product's
 
 #include "demowindow.h"
+#include "dialogspage.h"
 #include "identitypage.h"
+#include "residentmemory.h"
 
 #include <Framework.h>
+#include <ZrApplicationUpdate.h>
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
+#include <ZrSingleInstance.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -48,6 +66,39 @@ QString optionValue(int argc, char **argv, const char *name)
     return QString();
 }
 
+// Quits after the first paint of `window` (once the event loop is idle again).
+class FirstPaintExit : public QObject
+{
+public:
+    FirstPaintExit(QWidget *window, const QString &styleSheetFile)
+        : m_styleSheetFile(styleSheetFile)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, qApp, [this] {
+                QTextStream(stdout) << "rss-kb " << residentKilobytes() << Qt::endl;
+                if (!m_styleSheetFile.isEmpty()) {
+                    QFile file(m_styleSheetFile);
+                    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                        file.write(qApp->styleSheet().toUtf8());
+                }
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_styleSheetFile;
+    bool m_done = false;
+};
+
 int printFacts()
 {
     QTextStream out(stdout);
@@ -72,21 +123,58 @@ int main(int argc, char **argv)
         ZrSettings::instance()->currentLanguage(ZrProductInfo::instance()->defaultLanguage()));
     if (const QString skin = optionValue(argc, argv, "--skin"); !skin.isEmpty())
         ZrResourceMgr::instance()->setCurrentSkin(skin);
+    if (const QString url = optionValue(argc, argv, "--update-url");
+        !url.isEmpty() && Framework::applicationUpdate())
+        Framework::applicationUpdate()->setUpdateRequestUrl(url);
 
     int result = 0;
     if (print) {
         result = printFacts();
+    } else if (!ZrSingleInstance::instance()->isAppRunnabled()) {
+        QTextStream(stdout) << "framework-demo is already running: its window was brought to the front.\n";
     } else {
         DemoWindow window;
         const bool showDialog = hasOption(argc, argv, "--show-dialog");
+        // The size and place of the last run; the first run starts at the demo's own size, centred.
+        const bool stored = !ZrSettings::instance()
+                                 ->applicationParam(QStringLiteral("Application/geometry"), QVariant())
+                                 .toByteArray()
+                                 .isEmpty();
+        window.loadDefaultWindowPos(640, 480);
+        if (!stored)
+            window.resize(780, 640);
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
+        if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {
+            auto *tabs = window.findChild<QTabWidget *>();
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                if (tabs->widget(i)->findChild<QWidget *>(page))
+                    tabs->setCurrentIndex(i);
+            }
+        }
+        std::unique_ptr<FirstPaintExit> exitOnPaint;
+        if (hasOption(argc, argv, "--exit-on-first-paint"))
+            exitOnPaint =
+                std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"));
         window.show();
+        ZrSingleInstance::instance()->setTopLevelWidget(&window);
         if (showDialog)
             window.openSampleDialog(false);
+        const QString other = optionValue(argc, argv, "--show-window");
+        if (other == QLatin1String("hosted"))
+            window.openHostedWindow();
+        else if (other == QLatin1String("native"))
+            window.openNativeWindow();
+        if (const QString dialog = optionValue(argc, argv, "--open-dialog"); !dialog.isEmpty()) {
+            QTimer::singleShot(300, &window, [&window, dialog] {
+                if (auto *page = window.findChild<DialogsPage *>())
+                    page->open(dialog);
+            });
+        }
         Framework::startService(false);
         result = app.exec();
     }
+    ZrSingleInstance::release();
     Framework::uninit();
     return result;
 }

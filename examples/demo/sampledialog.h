@@ -12,6 +12,16 @@ class SampleDialog : public ZrDialogBase
 
 public:
     explicit SampleDialog(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    class QLabel *m_note;
+    class QLabel *m_nameLabel;
+    class QCheckBox *m_openFolder;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "skinpreviewdialog.h"
 
+#include "clientframe.h"
+
 #include <ZrResourceMgr.h>
 
 #include <QDialogButtonBox>
@@ -67,6 +69,7 @@ void SkinPreviewDialog::retranslateUi()
            "button row follow the current skin \"%1\". Switch the skin or the language "
            "while it is open.")
             .arg(ZrResourceMgr::instance()->nativeSkinName(ZrResourceMgr::instance()->currentSkin())));
+    growToFit(this);
 }
 
 void SkinPreviewDialog::on_skinChanged(const QString &strSkinName)

@@ -34,18 +34,25 @@ UpdatePage::UpdatePage(QWidget *parent)
     m_history->setOpenLinks(false);
     m_history->setOpenExternalLinks(false);
 
+    // Captions carry names, so that retranslateUi() finds them after a language switch.
+    const auto caption = [this](const char *name) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        return label;
+    };
     auto *answer = new QFormLayout;
-    answer->addRow(tr("Update server:"), m_server);
-    answer->addRow(tr("Result:"), m_status);
-    answer->addRow(tr("New version:"), m_version);
-    answer->addRow(tr("Download link:"), m_download);
-    auto *rules = new QGroupBox(tr("Stored update settings"), this);
+    answer->addRow(caption("captionServer"), m_server);
+    answer->addRow(caption("captionResult"), m_status);
+    answer->addRow(caption("captionVersion"), m_version);
+    answer->addRow(caption("captionDownload"), m_download);
+    auto *rules = new QGroupBox(this);
+    rules->setObjectName(QStringLiteral("storedRules"));
     rules->setLayout(m_rules);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_check, 0, Qt::AlignLeft);
     layout->addLayout(answer);
-    layout->addWidget(new QLabel(tr("Release notes:"), this));
+    layout->addWidget(caption("captionNotes"));
     layout->addWidget(m_history, 1);
     layout->addWidget(rules);
 
@@ -107,6 +114,17 @@ void UpdatePage::refreshRules()
 
 void UpdatePage::retranslateUi()
 {
+    const QPair<const char *, QString> captions[] = {
+        {"captionServer", tr("Update server:")}, {"captionResult", tr("Result:")},
+        {"captionVersion", tr("New version:")},  {"captionDownload", tr("Download link:")},
+        {"captionNotes", tr("Release notes:")},
+    };
+    for (const auto &caption : captions) {
+        if (auto *label = findChild<QLabel *>(QLatin1String(caption.first)))
+            label->setText(caption.second);
+    }
+    if (auto *rules = findChild<QGroupBox *>(QStringLiteral("storedRules")))
+        rules->setTitle(tr("Stored update settings"));
     m_check->setText(tr("Check for updates now"));
     const bool supported = Framework::applicationUpdate() != nullptr;
     m_check->setEnabled(supported);

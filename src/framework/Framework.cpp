@@ -6,9 +6,11 @@
 #include "ZrSettings.h"
 #include "platform_p.h"
 #include "settingshooks_p.h"
+#include "widgetstyles_p.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
+#include <QWidget>
 
 int Framework::m_nMode = 0;
 QStyle *Framework::m_pPlatformStyle = nullptr;
@@ -181,4 +183,16 @@ void Framework::stopAppUpdateCheck()
 {
     if (m_pUpdater)
         m_pUpdater->stopTimingChecking();
+}
+
+bool Framework::customizeWidgetStyle(QWidget *widget)
+{
+    return ZrPrivate::applyItemViewStyle(widget, m_pPlatformStyle);
+}
+
+void Framework::customStyleNoEtchWin8(QWidget *widget)
+{
+    QStyle *style = ZrPrivate::noEtchStyle(m_pPlatformStyle);
+    if (m_bWin8 && widget)
+        widget->setStyle(style);
 }

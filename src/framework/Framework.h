@@ -53,6 +53,18 @@ public:
     static void startAppUpdateCheck();
     static void stopAppUpdateCheck();
 
+    /// Gives an item view a style that draws like the platform style captured by
+    /// init(), without the dotted focus frame; false, nothing changed, before init().
+    static bool customizeWidgetStyle(QWidget *widget);
+    /// On Windows 8 and later, draws the widget's disabled text without the etched
+    /// shadow; elsewhere the widget is left alone.
+    static void customStyleNoEtchWin8(QWidget *widget);
+    /// The forced-update gate at start-up: true when the running version may go on.
+    /// When the stored rules force an update it returns false, after calling
+    /// `callback` when there is one, else after a warning and opening the stored
+    /// download link (http and https only) in the browser.
+    static bool forceUpdatedCheck(bool (*callback)());
+
 private:
     static void applyCommandLine(int argc, char **argv);
 

@@ -1,10 +1,15 @@
 #include "platform_p.h"
 
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <memory>
 
 namespace ZrPrivate {
 
 Platform::~Platform() = default;
+InstanceLock::~InstanceLock() = default;
 
 namespace {
 Platform *s_override = nullptr;
@@ -26,6 +31,37 @@ Platform *setPlatformForTesting(Platform *fake)
     Platform *previous = s_override;
     s_override = fake;
     return previous;
+}
+
+int toolkitLogicalDpiX()
+{
+    constexpr int standardDpi = 96;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return standardDpi;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchX()) : 0;
+    return dpi > 0 ? dpi : standardDpi;
+}
+
+bool isPathOnWindowsDrive(const QString &path, const QString &root)
+{
+    if (path.size() < 2 || root.size() < 2)
+        return false;
+    return path.left(2).compare(root.left(2), Qt::CaseInsensitive) == 0;
+}
+
+bool isPathOnMountedDrive(const QString &path, const QString &root)
+{
+    if (path.isEmpty() || root.isEmpty())
+        return false;
+    const QString cleanPath = QDir::cleanPath(path);
+    const QString cleanRoot = QDir::cleanPath(root);
+    if (cleanPath == cleanRoot)
+        return true;
+    // "/" as a drive root would make every path a disc path.
+    if (cleanRoot == QLatin1String("/"))
+        return false;
+    return cleanPath.startsWith(cleanRoot + QLatin1Char('/'));
 }
 
 QString languageCodeFromLangId(quint16 langId)

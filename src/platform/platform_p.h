@@ -2,12 +2,18 @@
 #define FRAMEWORK_PLATFORM_P_H
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
+class QObject;
 class QPoint;
 class QWidget;
 
 namespace ZrPrivate {
+
+class DeviceWatcher;
 
 /// The commands of a window's system menu, in the order the menu lists them.
 enum class SystemCommand { None, Restore, Move, Size, Minimize, Maximize, Close };
@@ -27,6 +33,41 @@ struct SystemMenuState
         return restore == o.restore && move == o.move && size == o.size && minimize == o.minimize
                && maximize == o.maximize && close == o.close;
     }
+};
+
+/// A device notification of the window system, as the main window reports it.
+struct DeviceChange
+{
+    enum Kind {
+        None, ///< nothing the main window reports
+        MediaRemoved, ///< a medium left the drives of driveMask
+        DeviceArrived, ///< some device, of any kind, was plugged in
+    };
+    Kind kind = None;
+    /// The drives whose medium was removed: bit 0 for A: up to bit 25 for Z: on
+    /// Windows; elsewhere bit n is the n-th drive of opticalDriveRoots().
+    quint32 driveMask = 0;
+};
+
+/*
+ * The single-instance lock of one product for the current user, taken when the
+ * object is created. A later start of the same product finds it taken, asks the
+ * holder to bring its published window to the front and learns that it is not
+ * first. The lock goes with the object, and with the process if it dies.
+ */
+class InstanceLock
+{
+public:
+    virtual ~InstanceLock();
+
+    /// True when this process holds the lock and may go on.
+    virtual bool isFirst() const = 0;
+
+    /// Publishes the top-level window of `window` for later starts. False when it
+    /// could not be published and should not be remembered either (the shared
+    /// record could not be locked); true otherwise, also where a second start
+    /// or a lock that cannot publish just keeps nothing.
+    virtual bool publishWindow(QWidget *window) = 0;
 };
 
 /*
@@ -83,6 +124,40 @@ public:
     /// the message was that request and its record was adjusted; the window system's
     /// own handling must still run. Where no such request exists, always false.
     virtual bool fitMaximizedToWorkArea(QWidget *window, const QByteArray &eventType, void *message) = 0;
+
+    /// Takes the single-instance lock named `name` for the current user; when another
+    /// process holds it, brings that process's published window to the front first.
+    /// Never null.
+    virtual std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) = 0;
+
+    /// Brings the top-level `window` to the user: restored when minimised, shown,
+    /// raised, activated, repainted and flashed once. False when there is no window.
+    virtual bool bringWindowToFront(QWidget *window) = 0;
+
+    /// Raises the top-level `window`, activates it and flashes it once, without
+    /// restoring it: the hand-over from a splash screen. False when there is no window.
+    virtual bool raiseWindow(QWidget *window) = 0;
+
+    /// The roots of all optical drives in a stable order (the system's drive order on
+    /// Windows, sr0, sr1, ... elsewhere). False only when the drives cannot be listed.
+    virtual bool opticalDriveRoots(QStringList &roots) const = 0;
+
+    /// Whether `path` belongs to the drive whose root is `root`.
+    virtual bool isPathOnDrive(const QString &path, const QString &root) const = 0;
+
+    /// The volume name of the disc in the drive `root` when its file system is UDF;
+    /// empty otherwise and on any failure.
+    virtual QString udfVolumeName(const QString &root) const = 0;
+
+    /// Reads a native event a top-level window received (QWidget::nativeEvent()) as a
+    /// device notification. None for anything else, and always where the window
+    /// system sends no such events.
+    virtual DeviceChange deviceChangeFromNativeEvent(const QByteArray &eventType, void *message) const = 0;
+
+    /// A watcher reporting the device notifications that do not reach windows (a
+    /// medium removed from an optical drive, a device added), owned by `parent`; null
+    /// where the window system sends them to the window itself (Windows).
+    virtual DeviceWatcher *createDeviceWatcher(QObject *parent) = 0;
 };
 
 /// The implementation in use: the installed test fake, else the system's own.
@@ -94,6 +169,19 @@ Platform *setPlatformForTesting(Platform *fake);
 
 /// Creates the system implementation; defined once per operating system.
 Platform *createSystemPlatform();
+
+/// The primary screen's horizontal logical resolution, 96 without a screen. The
+/// toolkit already scales widgets by the device pixel ratio, so this, and not the
+/// physical resolution, is what sizes are scaled by on every system.
+int toolkitLogicalDpiX();
+
+/// Whether `path` lies on the drive `root` by the Windows rule: the first two
+/// characters (letter and colon), compared without regard to case.
+bool isPathOnWindowsDrive(const QString &path, const QString &root);
+
+/// Whether `path` is the drive root `root` (a mount point or a device node) or lies
+/// below it.
+bool isPathOnMountedDrive(const QString &path, const QString &root);
 
 /// Maps a Windows language identifier to the library's language code.
 QString languageCodeFromLangId(quint16 langId);

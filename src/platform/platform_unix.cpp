@@ -1,12 +1,16 @@
+#include "devicewatcher_unix_p.h"
 #include "platform_p.h"
+#include "instancelock_unix_p.h"
+#include "opticaldrives_unix_p.h"
 #include "systemmenu_unix_p.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
-#include <QScreen>
 #include <QStyleHints>
+#include <QWidget>
 
 namespace ZrPrivate {
 
@@ -125,14 +129,7 @@ public:
     void initializeCom() override { }
     void uninitializeCom() override { }
 
-    int logicalDpiX() const override
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            if (const QScreen *screen = QGuiApplication::primaryScreen())
-                return qRound(screen->logicalDotsPerInchX());
-        }
-        return 96;
-    }
+    int logicalDpiX() const override { return toolkitLogicalDpiX(); }
 
     QString diagnosticRoot() const override { return QDir::homePath() + QStringLiteral("/Brimelate_Test"); }
 
@@ -151,6 +148,59 @@ public:
     // The window manager maximises to the work area; the window framing keeps a
     // maximised frameless window inside it where one does not.
     bool fitMaximizedToWorkArea(QWidget *, const QByteArray &, void *) override { return false; }
+
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    {
+        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
+    }
+
+    bool bringWindowToFront(QWidget *window) override
+    {
+        QWidget *top = window ? window->window() : nullptr;
+        if (!top)
+            return false;
+        // Clearing only the minimised state brings a window that was maximised
+        // back maximised, as restoring it does on Windows.
+        if (top->isMinimized())
+            top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+        top->show();
+        top->raise();
+        top->activateWindow();
+        top->update();
+        QApplication::alert(top);
+        return true;
+    }
+
+    bool raiseWindow(QWidget *window) override
+    {
+        QWidget *top = window ? window->window() : nullptr;
+        if (!top)
+            return false;
+        top->raise();
+        top->activateWindow();
+        QApplication::alert(top);
+        return true;
+    }
+
+    bool opticalDriveRoots(QStringList &roots) const override
+    {
+        return ZrPrivate::opticalDriveRoots(OpticalDriveSources(), roots);
+    }
+
+    bool isPathOnDrive(const QString &path, const QString &root) const override
+    {
+        return isPathOnMountedDrive(path, root);
+    }
+
+    QString udfVolumeName(const QString &root) const override
+    {
+        return ZrPrivate::udfVolumeName(OpticalDriveSources(), root);
+    }
+
+    // Disc and device changes come from a watcher of mounts and devices, not from
+    // window messages.
+    DeviceChange deviceChangeFromNativeEvent(const QByteArray &, void *) const override { return {}; }
+    DeviceWatcher *createDeviceWatcher(QObject *parent) override { return new UnixDeviceWatcher(parent); }
 };
 
 } // namespace

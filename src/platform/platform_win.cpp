@@ -1,14 +1,19 @@
 #include "platform_p.h"
 
+#include "instancelock_win_p.h"
 #include "win32/comapartment_p.h"
+#include "win32/devicechange_p.h"
+#include "win32/drives_p.h"
 #include "win32/systeminfo_p.h"
 #include "win32/systemmenu_p.h"
+#include "win32/windowactivation_p.h"
 #include "win32/windowsversion_p.h"
 #include "win32/workarea_p.h"
 
 #include <QByteArray>
 #include <QOperatingSystemVersion>
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 namespace ZrPrivate {
@@ -67,7 +72,9 @@ public:
     bool isWindows8() const override { return Win32::runningOnWindows8(); }
     void initializeCom() override { m_com.initialize(); }
     void uninitializeCom() override { m_com.uninitialize(); }
-    int logicalDpiX() const override { return Win32::screenLogicalDpiX(); }
+    // Qt scales every widget by the device pixel ratio already; the physical
+    // LOGPIXELSX would scale sizes a second time on a 150 % display.
+    int logicalDpiX() const override { return toolkitLogicalDpiX(); }
     QString diagnosticRoot() const override { return QStringLiteral("C:/Brimelate_Test"); }
     int doubleClickInterval() const override { return int(Win32::doubleClickTime()); }
 
@@ -106,6 +113,69 @@ public:
             return false;
         return Win32::fitMaximizedToPrimaryWorkArea(msg->hwnd, reinterpret_cast<MINMAXINFO *>(msg->lParam));
     }
+
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    {
+        return acquireWindowsInstanceLock(name);
+    }
+
+    bool bringWindowToFront(QWidget *window) override
+    {
+        if (!window)
+            return false;
+        return Win32::bringWindowToFront(reinterpret_cast<HWND>(window->window()->winId()));
+    }
+
+    bool raiseWindow(QWidget *window) override
+    {
+        if (!window)
+            return false;
+        return Win32::raiseWindow(reinterpret_cast<HWND>(window->window()->winId()));
+    }
+
+    bool opticalDriveRoots(QStringList &roots) const override
+    {
+        std::vector<std::wstring> systemRoots;
+        const bool ok = Win32::opticalDriveRoots(systemRoots);
+        roots.clear();
+        for (const std::wstring &root : systemRoots)
+            roots.append(QString::fromStdWString(root));
+        return ok;
+    }
+
+    bool isPathOnDrive(const QString &path, const QString &root) const override
+    {
+        return isPathOnWindowsDrive(path, root);
+    }
+
+    QString udfVolumeName(const QString &root) const override
+    {
+        return QString::fromStdWString(Win32::udfVolumeName(root.toStdWString()));
+    }
+
+    DeviceChange deviceChangeFromNativeEvent(const QByteArray &eventType, void *message) const override
+    {
+        if (eventType != "windows_generic_MSG" || !message)
+            return {};
+        const MSG *msg = static_cast<const MSG *>(message);
+        const Win32::DeviceChange decoded = Win32::decodeDeviceChange(msg->message, msg->wParam, msg->lParam);
+        DeviceChange change;
+        change.driveMask = quint32(decoded.unitMask);
+        switch (decoded.kind) {
+        case Win32::DeviceChange::MediaRemoved:
+            change.kind = DeviceChange::MediaRemoved;
+            break;
+        case Win32::DeviceChange::DeviceArrived:
+            change.kind = DeviceChange::DeviceArrived;
+            break;
+        case Win32::DeviceChange::None:
+            break;
+        }
+        return change;
+    }
+
+    // WM_DEVICECHANGE reaches every top-level window: nothing to watch besides.
+    DeviceWatcher *createDeviceWatcher(QObject *) override { return nullptr; }
 
 private:
     Win32::ComApartment m_com;

@@ -8,6 +8,7 @@
 #include "platform_p.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -101,6 +102,44 @@ ZrWidgetFrame *WindowFraming::wrap(bool withTitleBar, bool extendedTitleBar, QMe
     return m_frame;
 }
 
+ZrWidgetFrame *WindowFraming::hostContent(QWidget *content, bool withTitleBar, bool extendedTitleBar,
+                                          const QString &clientName)
+{
+    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto *client = new QFrame(m_window);
+    client->setObjectName(clientName);
+    auto *clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    auto *layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // A content of fixed size keeps its host fixed.
+    if (content->layout())
+        layout->setSizeConstraint(content->layout()->sizeConstraint());
+    layout->addWidget(client);
+    ZrWidgetFrame *frame = wrap(withTitleBar, extendedTitleBar, nullptr, clientName);
+    clientLayout->addWidget(content);
+    content->show();
+    m_window->setWindowTitle(content->windowTitle());
+    m_window->setWindowIcon(content->windowIcon());
+    m_content = content;
+    content->installEventFilter(this);
+    return frame;
+}
+
+Qt::WindowFlags WindowFraming::withCaptionFlagsOf(Qt::WindowFlags window, Qt::WindowFlags content)
+{
+    const Qt::WindowFlags caption = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    return (window & ~caption) | (content & caption);
+}
+
+void WindowFraming::closeThroughContent(QWidget *content, QCloseEvent *event)
+{
+    event->setAccepted(content->close());
+}
+
 void WindowFraming::placeLooseTitleBar()
 {
     if (!m_looseTitleBar)
@@ -160,7 +199,13 @@ void WindowFraming::updateWindowMask()
 
 bool WindowFraming::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (platform().fitMaximizedToWorkArea(m_window, eventType, message) && result)
+    return answerMaximizedGeometry(m_window, eventType, message, result);
+}
+
+bool WindowFraming::answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
+                                            qintptr *result)
+{
+    if (platform().fitMaximizedToWorkArea(window, eventType, message) && result)
         *result = 0;
     return false;
 }
@@ -186,6 +231,12 @@ void WindowFraming::keepMaximizedInWorkArea()
 
 bool WindowFraming::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_content && watched == m_content) {
+        if (event->type() == QEvent::WindowTitleChange)
+            m_window->setWindowTitle(m_content->windowTitle());
+        else if (event->type() == QEvent::WindowIconChange)
+            m_window->setWindowIcon(m_content->windowIcon());
+    }
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::WindowStateChange:

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -49,6 +50,17 @@ public:
     ZrWidgetFrame *wrap(bool withTitleBar, bool extendedTitleBar, QMenuBar *menuBar,
                         const QString &clientName);
 
+    /// Puts a host's `content` into a new client QFrame `clientName` below the title
+    /// bar (created as by wrap(), hidden when `withTitleBar` is false), inside a new
+    /// vertical layout of the window that keeps the content's size constraint. The
+    /// window then follows the content's title and icon. Returns the frame.
+    ZrWidgetFrame *hostContent(QWidget *content, bool withTitleBar, bool extendedTitleBar,
+                               const QString &clientName);
+    /// A host's flags: the caption buttons and system menu of `content`, the rest of `window`.
+    static Qt::WindowFlags withCaptionFlagsOf(Qt::WindowFlags window, Qt::WindowFlags content);
+    /// A host closes when its content agrees to close.
+    static void closeThroughContent(QWidget *content, QCloseEvent *event);
+
     /// Applies `flags` with the toolkit and records them in "windowFlags".
     void applyWindowFlags(Qt::WindowFlags flags);
     /// The "windowFlagsEx" property, 0 when never set.
@@ -69,6 +81,9 @@ public:
     /// request for the maximised geometry. Always false (the system's own handling
     /// runs); `*result` is 0 when the platform answered.
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result);
+    /// The same for any top-level `window`, framed or not.
+    static bool answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
+                                        qintptr *result);
 
     /// Keeps a maximised window on the primary screen inside the screen's work area.
     void keepMaximizedInWorkArea();
@@ -84,6 +99,7 @@ private:
     ZrBackgroundWidget *m_background = nullptr;
     QPointer<ZrWidgetFrame> m_frame;
     QPointer<QWidget> m_looseTitleBar;
+    QPointer<QWidget> m_content;
     QTimer m_workAreaCheck;
 };
 

@@ -11,18 +11,6 @@ TEST_CASE("the language identifier is the user's locale with a known primary lan
     CHECK_EQ(langId, LANGIDFROMLCID(GetUserDefaultLCID()));
 }
 
-TEST_CASE("the screen resolution is the screen context's horizontal logical resolution")
-{
-    HDC screen = GetDC(nullptr);
-    REQUIRE(screen != nullptr);
-    const int expected = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    CHECK_EQ(screenLogicalDpiX(), expected);
-    CHECK(expected >= 72 && expected <= 480);
-    if (Win32Test::underWine())
-        CHECK_EQ(screenLogicalDpiX(), 96); // a fresh prefix's resolution
-}
-
 TEST_CASE("the double-click time is the system's")
 {
     const unsigned int original = doubleClickTime();

@@ -4,57 +4,57 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="99"/>
+        <location filename="../appearancepage.cpp" line="100"/>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="101"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="102"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="103"/>
         <source>Show a framed dialog</source>
         <translation>Gerahmten Dialog zeigen</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="104"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>Skins gestalten jedes Fenster auf einmal neu: Farben, Schriften, Größen, Bilder, die Schaltflächen der Titelleiste und den Umriss des Fensters. Sprachen übersetzen die Texte des Frameworks und der Anwendung gemeinsam.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="106"/>
+        <location filename="../appearancepage.cpp" line="107"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>Ihre Auswahl wird gespeichert und beim nächsten Start wieder angewendet.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="114"/>
+        <location filename="../appearancepage.cpp" line="115"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="128"/>
+        <location filename="../appearancepage.cpp" line="129"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1: ein Paket, skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="130"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1: ein Ordner, skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="142"/>
+        <location filename="../appearancepage.cpp" line="143"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="154"/>
+        <location filename="../appearancepage.cpp" line="155"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>Skalierungsfaktor des Bildschirms: %1 (%2 dpi). Verwendetes Stylesheet: %3 Zeichen.</translation>
     </message>
@@ -62,64 +62,520 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="33"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="34"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="35"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="41"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="44"/>
+        <source>Widgets</source>
+        <translation>Steuerelemente</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="82"/>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="83"/>
+        <source>&amp;Hosted main window...</source>
+        <translation>&amp;Eingebettetes Hauptfenster...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="84"/>
+        <source>&amp;Native-frame window...</source>
+        <translation>Fenster mit &amp;Systemrahmen...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="86"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="87"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="52"/>
         <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="53"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="55"/>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation type="vanished">&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="56"/>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="57"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="43"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="42"/>
+        <source>Dialogs</source>
+        <translation>Dialoge</translation>
+    </message>
+</context>
+<context>
+    <name>DialogsPage</name>
+    <message>
+        <location filename="../dialogspage.cpp" line="109"/>
+        <source>Message box</source>
+        <translation>Meldungsfenster</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="112"/>
+        <source>The conversion has finished.</source>
+        <translation>Die Umwandlung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="115"/>
+        <source>The disc is almost full.</source>
+        <translation>Der Datenträger ist fast voll.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="119"/>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="122"/>
+        <source>Replace the existing file?</source>
+        <translation>Die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="129"/>
+        <source>All files were converted.</source>
+        <translation>Alle Dateien wurden umgewandelt.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="130"/>
+        <source>Two files could not be converted.</source>
+        <translation>Zwei Dateien konnten nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="134"/>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="142"/>
+        <source>The message box returned %1.</source>
+        <translation>Das Meldungsfenster gab %1 zurück.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="148"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="149"/>
+        <source>New name (at most 20 characters):</source>
+        <translation>Neuer Name (höchstens 20 Zeichen):</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="150"/>
+        <source>My video</source>
+        <translation>Mein Video</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="153"/>
+        <source>Entered: %1</source>
+        <translation>Eingegeben: %1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="155"/>
+        <source>The input was cancelled.</source>
+        <translation>Die Eingabe wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="161"/>
+        <source>Converting</source>
+        <translation>Umwandlung</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="162"/>
+        <source>Converting the files, this takes about four seconds...</source>
+        <translation>Die Dateien werden umgewandelt, das dauert etwa vier Sekunden ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job has finished.</source>
+        <translation>Der Auftrag ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job was cancelled.</source>
+        <translation>Der Auftrag wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="179"/>
+        <source>The waiting indicator was closed by the application after 2.5 seconds.</source>
+        <translation>Die Warteanzeige wurde nach 2,5 Sekunden von der Anwendung geschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="192"/>
+        <source>This product does not check for updates.</source>
+        <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="199"/>
+        <source>Asking the update server...</source>
+        <translation>Der Aktualisierungsserver wird gefragt ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="207"/>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="221"/>
+        <source>Remind me later.</source>
+        <translation>Später erinnern.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="228"/>
+        <source>Update requested: %1</source>
+        <translation>Aktualisierung angefordert: %1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="234"/>
+        <source>The start-up gate lets this version run.</source>
+        <translation>Die Startprüfung lässt diese Version laufen.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="235"/>
+        <source>The start-up gate stops this version: an update is required.</source>
+        <translation>Die Startprüfung hält diese Version an: Eine Aktualisierung ist erforderlich.</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="265"/>
+        <source>Message boxes</source>
+        <translation>Meldungsfenster</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="266"/>
+        <source>Other dialogs</source>
+        <translation>Weitere Dialoge</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="268"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="269"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="270"/>
+        <source>Critical</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="271"/>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="272"/>
+        <source>Skin&apos;s OK icon</source>
+        <translation>OK-Symbol des Skins</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="273"/>
+        <source>Skin&apos;s Wrong icon</source>
+        <translation>Fehler-Symbol des Skins</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="280"/>
+        <source>Input...</source>
+        <translation>Eingabe ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="281"/>
+        <source>Progress...</source>
+        <translation>Fortschritt ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="282"/>
+        <source>Waiting...</source>
+        <translation>Warten ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="283"/>
+        <source>About...</source>
+        <translation>Info ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="284"/>
+        <source>Update prompt...</source>
+        <translation>Aktualisierungshinweis ...</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="285"/>
+        <source>Start-up gate</source>
+        <translation>Startprüfung</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="286"/>
+        <source>Force the update (a minimum version above this one)</source>
+        <translation>Aktualisierung erzwingen (Mindestversion über dieser)</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPage</name>
+    <message>
+        <location filename="../filespage.cpp" line="77"/>
+        <source>The drives of this system cannot be listed.</source>
+        <translation>Die Laufwerke dieses Systems lassen sich nicht auflisten.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="81"/>
+        <source>no video disc, or no disc</source>
+        <translation>keine Video-Disc oder keine Disc</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="83"/>
+        <source>DVD-Video</source>
+        <translation>DVD-Video</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="85"/>
+        <source>Blu-ray</source>
+        <translation>Blu-ray</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="88"/>
+        <source>(no UDF volume)</source>
+        <translation>(kein UDF-Datenträger)</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="90"/>
+        <source>This system has no optical drive.</source>
+        <translation>Dieses System hat kein optisches Laufwerk.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="91"/>
+        <source>Optical drives: %1</source>
+        <translation>Optische Laufwerke: %1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="96"/>
+        <source>Folder to check</source>
+        <translation>Zu prüfender Ordner</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="111"/>
+        <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
+        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="113"/>
+        <source>Optical drives</source>
+        <translation>Optische Laufwerke</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Disc</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Volume name</source>
+        <translation>Datenträgername</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="116"/>
+        <source>Writable folder</source>
+        <translation>Beschreibbarer Ordner</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="118"/>
+        <source>Temporary folder: %1</source>
+        <translation>Temporärer Ordner: %1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="119"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="120"/>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="122"/>
+        <source>A file can be created, written and deleted in this folder.</source>
+        <translation>In diesem Ordner lässt sich eine Datei anlegen, schreiben und löschen.</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="124"/>
+        <source>This folder cannot be written.</source>
+        <translation>In diesen Ordner lässt sich nicht schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message>
+        <location filename="../gallerypage.cpp" line="40"/>
+        <source>Push button</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="41"/>
+        <source>Check box</source>
+        <translation>Kontrollkästchen</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="42"/>
+        <source>Radio one</source>
+        <translation>Option eins</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="43"/>
+        <source>Radio two</source>
+        <translation>Option zwei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="44"/>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="46"/>
+        <source>Line edit</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>First choice</source>
+        <translation>Erste Wahl</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>Second choice</source>
+        <translation>Zweite Wahl</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item one</source>
+        <translation>Listeneintrag eins</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item two</source>
+        <translation>Listeneintrag zwei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="54"/>
+        <source>List item three</source>
+        <translation>Listeneintrag drei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="60"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="61"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="65"/>
+        <source>Tab one</source>
+        <translation>Reiter eins</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="66"/>
+        <source>Tab two</source>
+        <translation>Reiter zwei</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="92"/>
+        <source>Choose a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="176"/>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="177"/>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="180"/>
+        <source>Open a file...</source>
+        <translation>Datei öffnen...</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="182"/>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="184"/>
+        <source>Dock widget</source>
+        <translation>Andockfenster</translation>
     </message>
 </context>
 <context>
@@ -256,29 +712,92 @@
     </message>
 </context>
 <context>
+    <name>NotesParts</name>
+    <message>
+        <location filename="../demomainwindows.cpp" line="66"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="67"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="68"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="69"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="70"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="71"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="72"/>
+        <source>Outline</source>
+        <translation>Gliederung</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="75"/>
+        <source>Type your notes here.</source>
+        <translation>Notizen hier eingeben.</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="76"/>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
     <name>SampleDialog</name>
     <message>
-        <location filename="../sampledialog.cpp" line="17"/>
+        <location filename="../sampledialog.cpp" line="41"/>
         <source>Framed dialog</source>
         <translation>Gerahmter Dialog</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="22"/>
+        <location filename="../sampledialog.cpp" line="42"/>
         <source>This dialog derives from ZrDialogBase. Drag it by any free area, resize it at its edges; its outline comes from the skin&apos;s mask image.</source>
         <translation>Dieser Dialog ist von ZrDialogBase abgeleitet. Ziehen Sie ihn an einer freien Stelle, ändern Sie seine Größe an den Rändern; sein Umriss stammt aus dem Maskenbild des Skins.</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="44"/>
         <source>Output name:</source>
         <translation>Ausgabename:</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="26"/>
         <source>holiday-video</source>
         <translation>urlaubsvideo</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="29"/>
+        <location filename="../sampledialog.cpp" line="45"/>
         <source>Open the folder when done</source>
         <translation>Ordner nach Abschluss öffnen</translation>
     </message>
@@ -469,12 +988,12 @@
 <context>
     <name>SkinPreviewDialog</name>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="64"/>
+        <location filename="../skinpreviewdialog.cpp" line="66"/>
         <source>Skin preview</source>
         <translation>Skin-Vorschau</translation>
     </message>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="66"/>
+        <location filename="../skinpreviewdialog.cpp" line="68"/>
         <source>This dialog is framed by the framework: its title bar, background, mask and button row follow the current skin &quot;%1&quot;. Switch the skin or the language while it is open.</source>
         <translation>Dieser Dialog wird vom Framework gerahmt: Titelleiste, Hintergrund, Maske und Schaltflächenzeile folgen dem aktuellen Skin „%1“. Wechseln Sie Skin oder Sprache, während er geöffnet ist.</translation>
     </message>
@@ -482,107 +1001,107 @@
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="38"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Update server:</source>
         <translation>Aktualisierungsserver:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="39"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="40"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>New version:</source>
         <translation>Neue Version:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="41"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>Download link:</source>
         <translation>Download-Link:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="42"/>
+        <location filename="../updatepage.cpp" line="127"/>
         <source>Stored update settings</source>
         <translation>Gespeicherte Aktualisierungseinstellungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="48"/>
+        <location filename="../updatepage.cpp" line="120"/>
         <source>Release notes:</source>
         <translation>Versionshinweise:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="64"/>
+        <location filename="../updatepage.cpp" line="71"/>
         <source>Asking the update server...</source>
         <translation>Der Aktualisierungsserver wird gefragt...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="72"/>
+        <location filename="../updatepage.cpp" line="79"/>
         <source>A newer version is available.</source>
         <translation>Eine neuere Version ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="92"/>
+        <location filename="../updatepage.cpp" line="99"/>
         <source>Automatic checks</source>
         <translation>Automatische Prüfungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="93"/>
+        <location filename="../updatepage.cpp" line="100"/>
         <source>Check interval (days)</source>
         <translation>Prüfintervall (Tage)</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>Last check</source>
         <translation>Letzte Prüfung</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>never</source>
         <translation>nie</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="95"/>
+        <location filename="../updatepage.cpp" line="102"/>
         <source>Minimum version</source>
         <translation>Mindestversion</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="103"/>
         <source>Minimum version must update too</source>
         <translation>Auch die Mindestversion muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="97"/>
+        <location filename="../updatepage.cpp" line="104"/>
         <source>Excluded versions</source>
         <translation>Ausgenommene Versionen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="98"/>
+        <location filename="../updatepage.cpp" line="105"/>
         <source>Download link</source>
         <translation>Download-Link</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>This version must update</source>
         <translation>Diese Version muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="110"/>
+        <location filename="../updatepage.cpp" line="128"/>
         <source>Check for updates now</source>
         <translation>Jetzt nach Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="115"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>This product does not check for updates.</source>
         <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
     </message>
@@ -590,17 +1109,31 @@
 <context>
     <name>WindowsPage</name>
     <message>
-        <location filename="../windowspage.cpp" line="15"/>
         <source>This window derives from ZrWidgetBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
-        <translation>Dieses Fenster ist von ZrWidgetBase mit der erweiterten Titelleiste abgeleitet: Die Menüleiste liegt unter der Beschriftung, die Menüschaltfläche öffnet ein eigenes Menü, und der Skin entscheidet zwischen dem Symbol der Titelleiste und einem großen Produktsymbol. Ziehen Sie das Fenster an einer freien Stelle und ändern Sie seine Größe an den Rändern: Wo ein Fenstermanager läuft, übernimmt er das Verschieben und die Größenänderung.</translation>
+        <translation type="vanished">Dieses Fenster ist von ZrWidgetBase mit der erweiterten Titelleiste abgeleitet: Die Menüleiste liegt unter der Beschriftung, die Menüschaltfläche öffnet ein eigenes Menü, und der Skin entscheidet zwischen dem Symbol der Titelleiste und einem großen Produktsymbol. Ziehen Sie das Fenster an einer freien Stelle und ändern Sie seine Größe an den Rändern: Wo ein Fenstermanager läuft, übernimmt er das Verschieben und die Größenänderung.</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="24"/>
+        <location filename="../windowspage.cpp" line="37"/>
+        <source>This window derives from ZrMainWindowBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
+        <translation>Dieses Fenster ist von ZrMainWindowBase mit der erweiterten Titelleiste abgeleitet: Die Menüleiste liegt unter der Beschriftung, die Menüschaltfläche öffnet ein eigenes Menü, und der Skin entscheidet zwischen dem Symbol der Titelleiste und einem großen Produktsymbol. Ziehen Sie das Fenster an einer freien Stelle und ändern Sie seine Größe an den Rändern: Wo ein Fenstermanager läuft, übernimmt er das Verschieben und die Größenänderung.</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="42"/>
         <source>Open a framed dialog</source>
         <translation>Gerahmten Dialog öffnen</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="28"/>
+        <location filename="../windowspage.cpp" line="43"/>
+        <source>Open a hosted QMainWindow (ZrMainWindow)</source>
+        <translation>Eingebettetes QMainWindow öffnen (ZrMainWindow)</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="44"/>
+        <source>Open a window with the system&apos;s frame (ZrNativeMainWindow)</source>
+        <translation>Fenster mit Systemrahmen öffnen (ZrNativeMainWindow)</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="45"/>
         <source>Disable the title bar&apos;s close button</source>
         <translation>Schließen-Schaltfläche der Titelleiste deaktivieren</translation>
     </message>

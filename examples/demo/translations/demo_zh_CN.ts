@@ -4,57 +4,57 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="99"/>
+        <location filename="../appearancepage.cpp" line="100"/>
         <source>Skin</source>
         <translation>皮肤</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="101"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="102"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="103"/>
         <source>Show a framed dialog</source>
         <translation>显示带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="104"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>皮肤会一次性改变所有窗口的外观：颜色、字体、尺寸、图片、标题栏按钮和窗口轮廓。语言会同时翻译框架和应用程序的文字。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="106"/>
+        <location filename="../appearancepage.cpp" line="107"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>您的选择会被保存，并在下次启动时再次应用。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="114"/>
+        <location filename="../appearancepage.cpp" line="115"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="128"/>
+        <location filename="../appearancepage.cpp" line="129"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1：资源包，skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="130"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1：文件夹，skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="142"/>
+        <location filename="../appearancepage.cpp" line="143"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="154"/>
+        <location filename="../appearancepage.cpp" line="155"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>屏幕缩放系数：%1（%2 dpi）。当前样式表：%3 个字符。</translation>
     </message>
@@ -62,64 +62,520 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="33"/>
+        <location filename="../demowindow.cpp" line="37"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="34"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Updates</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="35"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="36"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="41"/>
         <source>Windows</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="44"/>
+        <source>Widgets</source>
+        <translation>控件</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="82"/>
+        <source>&amp;Windows</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="83"/>
+        <source>&amp;Hosted main window...</source>
+        <translation>托管主窗口(&amp;H)...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="84"/>
+        <source>&amp;Native-frame window...</source>
+        <translation>系统边框窗口(&amp;N)...</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="86"/>
         <source>Framed dialog...</source>
         <translation>带框架的对话框...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="87"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="52"/>
         <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
+        <translation type="vanished">文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="53"/>
+        <location filename="../demowindow.cpp" line="81"/>
         <source>Framed &amp;dialog...</source>
         <translation>带框架的对话框(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="55"/>
         <source>E&amp;xit</source>
-        <translation>退出(&amp;X)</translation>
+        <translation type="vanished">退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="56"/>
         <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
+        <translation type="vanished">帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="57"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>About &amp;Qt</source>
         <translation>关于 &amp;Qt</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="43"/>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location filename="../demowindow.cpp" line="42"/>
+        <source>Dialogs</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>DialogsPage</name>
+    <message>
+        <location filename="../dialogspage.cpp" line="109"/>
+        <source>Message box</source>
+        <translation>消息框</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="112"/>
+        <source>The conversion has finished.</source>
+        <translation>转换已完成。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="115"/>
+        <source>The disc is almost full.</source>
+        <translation>磁盘快满了。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="119"/>
+        <source>The file could not be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="122"/>
+        <source>Replace the existing file?</source>
+        <translation>要替换现有文件吗？</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="129"/>
+        <source>All files were converted.</source>
+        <translation>所有文件均已转换。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="130"/>
+        <source>Two files could not be converted.</source>
+        <translation>有两个文件无法转换。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="134"/>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="142"/>
+        <source>The message box returned %1.</source>
+        <translation>消息框返回了 %1。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="148"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="149"/>
+        <source>New name (at most 20 characters):</source>
+        <translation>新名称（最多 20 个字符）：</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="150"/>
+        <source>My video</source>
+        <translation>我的视频</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="153"/>
+        <source>Entered: %1</source>
+        <translation>已输入：%1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="155"/>
+        <source>The input was cancelled.</source>
+        <translation>输入已取消。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="161"/>
+        <source>Converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="162"/>
+        <source>Converting the files, this takes about four seconds...</source>
+        <translation>正在转换文件，大约需要四秒钟……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job has finished.</source>
+        <translation>任务已完成。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="170"/>
+        <source>The job was cancelled.</source>
+        <translation>任务已取消。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="179"/>
+        <source>The waiting indicator was closed by the application after 2.5 seconds.</source>
+        <translation>等待指示器在 2.5 秒后由应用程序关闭。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="192"/>
+        <source>This product does not check for updates.</source>
+        <translation>此产品不检查更新。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="199"/>
+        <source>Asking the update server...</source>
+        <translation>正在询问更新服务器……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="207"/>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="221"/>
+        <source>Remind me later.</source>
+        <translation>稍后提醒。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="228"/>
+        <source>Update requested: %1</source>
+        <translation>已请求更新：%1</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="234"/>
+        <source>The start-up gate lets this version run.</source>
+        <translation>启动检查允许此版本运行。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="235"/>
+        <source>The start-up gate stops this version: an update is required.</source>
+        <translation>启动检查阻止此版本：必须更新。</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="265"/>
+        <source>Message boxes</source>
+        <translation>消息框</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="266"/>
+        <source>Other dialogs</source>
+        <translation>其他对话框</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="268"/>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="269"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="270"/>
+        <source>Critical</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="271"/>
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="272"/>
+        <source>Skin&apos;s OK icon</source>
+        <translation>皮肤的确定图标</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="273"/>
+        <source>Skin&apos;s Wrong icon</source>
+        <translation>皮肤的错误图标</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="280"/>
+        <source>Input...</source>
+        <translation>输入……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="281"/>
+        <source>Progress...</source>
+        <translation>进度……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="282"/>
+        <source>Waiting...</source>
+        <translation>等待……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="283"/>
+        <source>About...</source>
+        <translation>关于……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="284"/>
+        <source>Update prompt...</source>
+        <translation>更新提示……</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="285"/>
+        <source>Start-up gate</source>
+        <translation>启动检查</translation>
+    </message>
+    <message>
+        <location filename="../dialogspage.cpp" line="286"/>
+        <source>Force the update (a minimum version above this one)</source>
+        <translation>强制更新（最低版本高于当前版本）</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPage</name>
+    <message>
+        <location filename="../filespage.cpp" line="77"/>
+        <source>The drives of this system cannot be listed.</source>
+        <translation>无法列出此系统的驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="81"/>
+        <source>no video disc, or no disc</source>
+        <translation>无视频光盘或无光盘</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="83"/>
+        <source>DVD-Video</source>
+        <translation>DVD 视频</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="85"/>
+        <source>Blu-ray</source>
+        <translation>蓝光</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="88"/>
+        <source>(no UDF volume)</source>
+        <translation>（无 UDF 卷）</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="90"/>
+        <source>This system has no optical drive.</source>
+        <translation>此系统没有光驱。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="91"/>
+        <source>Optical drives: %1</source>
+        <translation>光驱数量：%1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="96"/>
+        <source>Folder to check</source>
+        <translation>要检查的文件夹</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="111"/>
+        <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
+        <translation>演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="113"/>
+        <source>Optical drives</source>
+        <translation>光驱</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Disc</source>
+        <translation>光盘</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="114"/>
+        <source>Volume name</source>
+        <translation>卷名</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="115"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="116"/>
+        <source>Writable folder</source>
+        <translation>可写文件夹</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="118"/>
+        <source>Temporary folder: %1</source>
+        <translation>临时文件夹：%1</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="119"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="120"/>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="122"/>
+        <source>A file can be created, written and deleted in this folder.</source>
+        <translation>可以在此文件夹中创建、写入和删除文件。</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="124"/>
+        <source>This folder cannot be written.</source>
+        <translation>此文件夹不可写。</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPage</name>
+    <message>
+        <location filename="../gallerypage.cpp" line="40"/>
+        <source>Push button</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="41"/>
+        <source>Check box</source>
+        <translation>复选框</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="42"/>
+        <source>Radio one</source>
+        <translation>单选一</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="43"/>
+        <source>Radio two</source>
+        <translation>单选二</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="44"/>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="46"/>
+        <source>Line edit</source>
+        <translation>输入框</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>First choice</source>
+        <translation>第一项</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="49"/>
+        <source>Second choice</source>
+        <translation>第二项</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item one</source>
+        <translation>列表项一</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="53"/>
+        <source>List item two</source>
+        <translation>列表项二</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="54"/>
+        <source>List item three</source>
+        <translation>列表项三</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="59"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="60"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="61"/>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="65"/>
+        <source>Tab one</source>
+        <translation>标签一</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="66"/>
+        <source>Tab two</source>
+        <translation>标签二</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="92"/>
+        <source>Choose a file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="176"/>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="177"/>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="180"/>
+        <source>Open a file...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="182"/>
+        <source>Tool bar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <location filename="../gallerypage.cpp" line="184"/>
+        <source>Dock widget</source>
+        <translation>停靠窗口</translation>
     </message>
 </context>
 <context>
@@ -256,29 +712,92 @@
     </message>
 </context>
 <context>
+    <name>NotesParts</name>
+    <message>
+        <location filename="../demomainwindows.cpp" line="66"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="67"/>
+        <source>&amp;Clear</source>
+        <translation>清空(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="68"/>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="69"/>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="70"/>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="71"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="72"/>
+        <source>Outline</source>
+        <translation>大纲</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Introduction</source>
+        <translation>引言</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Notes</source>
+        <translation>笔记</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="74"/>
+        <source>Summary</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="75"/>
+        <source>Type your notes here.</source>
+        <translation>在此输入笔记。</translation>
+    </message>
+    <message>
+        <location filename="../demomainwindows.cpp" line="76"/>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+</context>
+<context>
     <name>SampleDialog</name>
     <message>
-        <location filename="../sampledialog.cpp" line="17"/>
+        <location filename="../sampledialog.cpp" line="41"/>
         <source>Framed dialog</source>
         <translation>带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="22"/>
+        <location filename="../sampledialog.cpp" line="42"/>
         <source>This dialog derives from ZrDialogBase. Drag it by any free area, resize it at its edges; its outline comes from the skin&apos;s mask image.</source>
         <translation>此对话框派生自 ZrDialogBase。可在任意空白处拖动它，在边缘调整其大小；它的轮廓来自皮肤的遮罩图片。</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="44"/>
         <source>Output name:</source>
         <translation>输出名称：</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="28"/>
+        <location filename="../sampledialog.cpp" line="26"/>
         <source>holiday-video</source>
         <translation>假日视频</translation>
     </message>
     <message>
-        <location filename="../sampledialog.cpp" line="29"/>
+        <location filename="../sampledialog.cpp" line="45"/>
         <source>Open the folder when done</source>
         <translation>完成后打开文件夹</translation>
     </message>
@@ -469,12 +988,12 @@
 <context>
     <name>SkinPreviewDialog</name>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="64"/>
+        <location filename="../skinpreviewdialog.cpp" line="66"/>
         <source>Skin preview</source>
         <translation>皮肤预览</translation>
     </message>
     <message>
-        <location filename="../skinpreviewdialog.cpp" line="66"/>
+        <location filename="../skinpreviewdialog.cpp" line="68"/>
         <source>This dialog is framed by the framework: its title bar, background, mask and button row follow the current skin &quot;%1&quot;. Switch the skin or the language while it is open.</source>
         <translation>此对话框由框架加上边框：其标题栏、背景、遮罩和按钮行都跟随当前皮肤“%1”。请在它打开时切换皮肤或语言。</translation>
     </message>
@@ -482,107 +1001,107 @@
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="38"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Update server:</source>
         <translation>更新服务器：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="39"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Result:</source>
         <translation>结果：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="40"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>New version:</source>
         <translation>新版本：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="41"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>Download link:</source>
         <translation>下载链接：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="42"/>
+        <location filename="../updatepage.cpp" line="127"/>
         <source>Stored update settings</source>
         <translation>已保存的更新设置</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="48"/>
+        <location filename="../updatepage.cpp" line="120"/>
         <source>Release notes:</source>
         <translation>发行说明：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="64"/>
+        <location filename="../updatepage.cpp" line="71"/>
         <source>Asking the update server...</source>
         <translation>正在询问更新服务器...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="72"/>
+        <location filename="../updatepage.cpp" line="79"/>
         <source>A newer version is available.</source>
         <translation>有可用的新版本。</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="89"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="92"/>
+        <location filename="../updatepage.cpp" line="99"/>
         <source>Automatic checks</source>
         <translation>自动检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="93"/>
+        <location filename="../updatepage.cpp" line="100"/>
         <source>Check interval (days)</source>
         <translation>检查间隔（天）</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>Last check</source>
         <translation>上次检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="94"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>never</source>
         <translation>从未</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="95"/>
+        <location filename="../updatepage.cpp" line="102"/>
         <source>Minimum version</source>
         <translation>最低版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="103"/>
         <source>Minimum version must update too</source>
         <translation>最低版本也必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="97"/>
+        <location filename="../updatepage.cpp" line="104"/>
         <source>Excluded versions</source>
         <translation>排除的版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="98"/>
+        <location filename="../updatepage.cpp" line="105"/>
         <source>Download link</source>
         <translation>下载链接</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>This version must update</source>
         <translation>此版本必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="110"/>
+        <location filename="../updatepage.cpp" line="128"/>
         <source>Check for updates now</source>
         <translation>立即检查更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="115"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>This product does not check for updates.</source>
         <translation>此产品不检查更新。</translation>
     </message>
@@ -590,17 +1109,31 @@
 <context>
     <name>WindowsPage</name>
     <message>
-        <location filename="../windowspage.cpp" line="15"/>
         <source>This window derives from ZrWidgetBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
-        <translation>此窗口派生自带扩展标题栏的 ZrWidgetBase：菜单栏位于标题下方，菜单按钮打开它自己的菜单，并由皮肤决定显示标题图标还是大尺寸产品图标。可在任意空白处拖动窗口，在边缘调整其大小：如果运行着窗口管理器，移动和调整大小将由它接管。</translation>
+        <translation type="vanished">此窗口派生自带扩展标题栏的 ZrWidgetBase：菜单栏位于标题下方，菜单按钮打开它自己的菜单，并由皮肤决定显示标题图标还是大尺寸产品图标。可在任意空白处拖动窗口，在边缘调整其大小：如果运行着窗口管理器，移动和调整大小将由它接管。</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="24"/>
+        <location filename="../windowspage.cpp" line="37"/>
+        <source>This window derives from ZrMainWindowBase with the extended title bar: the menu bar sits under the caption, the menu button opens its own menu, and the skin decides between the caption icon and a large product icon. Drag the window by any free area and resize it at its edges: where a window manager runs, it takes over the move and the resize.</source>
+        <translation>此窗口派生自带扩展标题栏的 ZrMainWindowBase：菜单栏位于标题下方，菜单按钮打开自己的菜单，皮肤决定显示标题栏图标还是大的产品图标。拖动窗口的任意空白处即可移动，拖动边缘即可调整大小：在运行窗口管理器的系统上，由窗口管理器接管移动和调整大小。</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="42"/>
         <source>Open a framed dialog</source>
         <translation>打开带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../windowspage.cpp" line="28"/>
+        <location filename="../windowspage.cpp" line="43"/>
+        <source>Open a hosted QMainWindow (ZrMainWindow)</source>
+        <translation>打开托管的 QMainWindow（ZrMainWindow）</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="44"/>
+        <source>Open a window with the system&apos;s frame (ZrNativeMainWindow)</source>
+        <translation>打开带系统边框的窗口（ZrNativeMainWindow）</translation>
+    </message>
+    <message>
+        <location filename="../windowspage.cpp" line="45"/>
         <source>Disable the title bar&apos;s close button</source>
         <translation>禁用标题栏的关闭按钮</translation>
     </message>

@@ -10,17 +10,6 @@ unsigned short userDefaultLangId()
     return GetUserDefaultLangID();
 }
 
-int screenLogicalDpiX()
-{
-    constexpr int standardDpi = 96;
-    HDC screen = GetDC(nullptr);
-    if (!screen)
-        return standardDpi;
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : standardDpi;
-}
-
 unsigned int doubleClickTime()
 {
     return GetDoubleClickTime();

@@ -1,0 +1,16 @@
+#ifndef FRAMEWORK_INSTANCELOCK_WIN_P_H
+#define FRAMEWORK_INSTANCELOCK_WIN_P_H
+
+#include "platform_p.h"
+
+#include <memory>
+
+namespace ZrPrivate {
+
+/// The single-instance lock of `name`: a named mutex held by the first instance and
+/// a 64-byte shared memory segment in which it publishes its window handle.
+std::unique_ptr<InstanceLock> acquireWindowsInstanceLock(const QString &name);
+
+} // namespace ZrPrivate
+
+#endif

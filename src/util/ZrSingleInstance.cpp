@@ -1,0 +1,68 @@
+#include "ZrSingleInstance.h"
+
+#include "ZrProductInfo.h"
+#include "platform_p.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ZrSingleInstancePrivate
+{
+public:
+    bool runnable = true;
+    std::unique_ptr<ZrPrivate::InstanceLock> lock;
+    QPointer<QWidget> widget;
+};
+
+ZrSingleInstance *ZrSingleInstance::m_pInstance = nullptr;
+
+ZrSingleInstance::ZrSingleInstance(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<ZrSingleInstancePrivate>())
+{
+    const QString name = ZrProductInfo::instance()->productNativeName();
+    if (name.isEmpty()) {
+        d->runnable = false; // nothing to meet the other instances under
+        return;
+    }
+    d->lock = ZrPrivate::platform().acquireInstanceLock(name);
+    d->runnable = d->lock->isFirst();
+}
+
+ZrSingleInstance::~ZrSingleInstance() = default;
+
+ZrSingleInstance *ZrSingleInstance::instance()
+{
+    if (!m_pInstance)
+        m_pInstance = new ZrSingleInstance(nullptr);
+    return m_pInstance;
+}
+
+void ZrSingleInstance::release()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+bool ZrSingleInstance::isAppRunnabled() const
+{
+    return d->runnable;
+}
+
+void ZrSingleInstance::setTopLevelWidget(QWidget *widget)
+{
+    if (d->lock && !d->lock->publishWindow(widget))
+        return; // the shared record could not be locked: neither published nor kept
+    d->widget = widget;
+}
+
+QWidget *ZrSingleInstance::topLevelWidget() const
+{
+    return d->widget;
+}
+
+void ZrSingleInstance::bringTopLevelWidgetToFront() const
+{
+    if (d->widget)
+        ZrPrivate::platform().bringWindowToFront(d->widget);
+}

@@ -1,0 +1,223 @@
+#ifndef FRAMEWORK_TESTS_INSTANCEPROCESS_H
+#define FRAMEWORK_TESTS_INSTANCEPROCESS_H
+
+#include <ZrProductInfo.h>
+#include <ZrSingleInstance.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+/*
+ * The single-instance suites start copies of their own program as the instances of
+ * a product: "<suite> --instance NAME [--window] [--minimize] [--publish]". Each
+ * copy prints "runnable 0" or "runnable 1"; a first instance then prints "ready" and
+ * reports what happens to its window ("restored", "activated") while it obeys the
+ * commands it reads on standard input (minimize, release, ping, quit).
+ */
+namespace InstanceProcess {
+
+inline QString productXml(const QString &name)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><Company><Title>Acme</Title>"
+                          "<FullName>Acme Media Ltd.</FullName></Company><Product><Name>%1</Name>"
+                          "<Version>1.0</Version></Product></Root>")
+        .arg(name.toHtmlEscaped());
+}
+
+inline void say(const char *line)
+{
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Reports the window's way back to the front.
+class WindowReporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowStateChange) {
+            if (window->isMinimized())
+                say("minimized");
+            else if (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized)
+                say("restored");
+        } else if (event->type() == QEvent::WindowActivate) {
+            say("activated");
+        }
+        return false;
+    }
+};
+
+inline int run(int argc, char **argv)
+{
+    // The offscreen platform cannot raise windows and says so at every request.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.contains(QLatin1String("does not support raise()")))
+            previous(type, context, message);
+    });
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    ZrProductInfo::instance()->parseProductInfoContent(productXml(args.value(2)));
+    ZrSingleInstance *guard = ZrSingleInstance::instance();
+    say(guard->isAppRunnabled() ? "runnable 1" : "runnable 0");
+    if (!guard->isAppRunnabled())
+        return 0;
+
+    QWidget window;
+    window.setWindowTitle(args.value(2));
+    window.resize(320, 200);
+    WindowReporter reporter;
+    window.installEventFilter(&reporter);
+    if (args.contains(QLatin1String("--window"))) {
+        if (args.contains(QLatin1String("--minimize")))
+            window.showMinimized();
+        else
+            window.show();
+    }
+    if (args.contains(QLatin1String("--publish")))
+        guard->setTopLevelWidget(&window);
+    say("ready");
+
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[256];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            app.quit(); // the suite went away
+            return;
+        }
+        pending.append(buffer, int(count));
+        while (pending.contains('\n')) {
+            const QByteArray command = pending.left(pending.indexOf('\n'));
+            pending.remove(0, command.size() + 1);
+            if (command == "minimize") {
+                window.showMinimized();
+            } else if (command == "release") {
+                ZrSingleInstance::release();
+                say("released");
+            } else if (command == "ping") {
+                say("pong");
+            } else if (command == "quit") {
+                app.quit();
+            }
+        }
+    });
+    return app.exec();
+}
+
+/// One started instance, seen from the suite.
+class Instance
+{
+public:
+    Instance(const QString &name, const QStringList &options, const QProcessEnvironment &environment)
+    {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        QStringList{QStringLiteral("--instance"), name} + options);
+    }
+    ~Instance()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QProcess &process() { return m_process; }
+
+    /// Waits until the instance has printed `line`.
+    bool waitFor(const QByteArray &line, int timeoutMs = 10000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!hasSaid(line)) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return hasSaid(line);
+            m_process.waitForReadyRead(int(qBound(qint64(1), deadline.remainingTime(), qint64(100))));
+        }
+        return true;
+    }
+
+    bool hasSaid(const QByteArray &line)
+    {
+        m_output += m_process.readAllStandardOutput();
+        return m_output.split('\n').contains(line);
+    }
+
+    /// The runnable answer: 1, 0, or -1 when none came.
+    int runnable(int timeoutMs = 10000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            if (hasSaid("runnable 1"))
+                return 1;
+            if (hasSaid("runnable 0"))
+                return 0;
+            if (m_process.state() == QProcess::NotRunning && m_process.bytesAvailable() == 0)
+                return -1;
+            m_process.waitForReadyRead(100);
+        }
+        return -1;
+    }
+
+    /// Forgets what the instance printed so far.
+    void forget()
+    {
+        m_output += m_process.readAllStandardOutput();
+        m_output.clear();
+    }
+
+    void send(const QByteArray &command) { m_process.write(command + '\n'); }
+
+    /// Sends `ping` and waits for the answer: everything printed before it has arrived.
+    bool sync()
+    {
+        send("ping");
+        if (!waitFor("pong"))
+            return false;
+        m_output.replace("pong\n", "");
+        return true;
+    }
+
+    bool finish(int timeoutMs = 10000)
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            send("quit");
+            m_process.closeWriteChannel();
+        }
+        return m_process.waitForFinished(timeoutMs) && m_process.exitStatus() == QProcess::NormalExit
+            && m_process.exitCode() == 0;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+/// Runs the instance program when the suite was started as one.
+inline bool isInstanceRun(int argc, char **argv)
+{
+    return argc >= 3 && std::strcmp(argv[1], "--instance") == 0;
+}
+
+} // namespace InstanceProcess
+
+#endif
