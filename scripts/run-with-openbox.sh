@@ -24,51 +24,14 @@ for tool in Xvfb openbox xdpyinfo xprop; do
 done
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/run-with-openbox.XXXXXX")"
-xvfb_pid=""
-wm_pid=""
-cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# Wait up to about five seconds for a condition.
-wait_for() {
-    for _ in $(seq 1 100); do
-        if "$@"; then return 0; fi
-        sleep 0.05
-    done
-    return 1
-}
-
-# A display number nobody uses; several suites may start at once, so a server
-# that fails to come up makes us try the next number.
-display=""
-for n in $(seq 91 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if wait_for xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        display=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-if [ -z "$display" ]; then
-    echo "run-with-openbox: no X display came up; skipping" >&2
-    cat "$work/xvfb.log" >&2
-    exit 77
-fi
-export DISPLAY="$display"
+# shellcheck source=xvfb-display.sh
+. "$here/xvfb-display.sh"
+start_xvfb run-with-openbox 91 190
 
 # openbox keeps its session files in the home folder; give it its own.
 export HOME="${HOME:-$work}"
 openbox --config-file "$here/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+server_pid=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 if ! wait_for wm_ready; then
     echo "run-with-openbox: openbox did not start; skipping" >&2

@@ -14,10 +14,33 @@
 # and of the standard dialogs, each opened by the demo at start (the update prompt fed
 # by the development update server, started here on a free port):
 #   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight)
-# It builds nothing. Needs xdotool and ImageMagick (import, convert, display).
+# Then it runs the demo once more as a client of a private Wayland compositor
+# (scripts/run-with-weston.sh) and saves the compositor's whole output as
+#   wayland-demo-daylight.png
+# It builds nothing. Needs xdotool and ImageMagick (import, convert, display), and
+# weston with qt6-wayland for the last picture (skipped without them).
 set -eu
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# A Wayland client cannot say where its windows are; the compositor places them
+# (weston: anywhere on its output), so the picture is the whole output.
+if [ "${1:-}" = "--inside-wayland" ]; then
+    work="$(mktemp -d "${TMPDIR:-/tmp}/screenshots.XXXXXX")"
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    "$2" --skin Daylight --show-dialog >"$work/demo.log" 2>&1 &
+    demo_pid=$!
+    sleep 4
+    # The pointer out of the way, over the panel (the compositor draws it itself).
+    command -v xdotool >/dev/null 2>&1 && xdotool mousemove 640 16 && sleep 0.3
+    import -window root "$root/docs/images/wayland-demo-daylight.png"
+    echo "screenshots: $root/docs/images/wayland-demo-daylight.png"
+    kill "$demo_pid" 2>/dev/null
+    wait "$demo_pid" 2>/dev/null || true
+    rm -rf "$work"
+    exit 0
+fi
 
 if [ "${1:-}" != "--inside-display" ]; then
     build="${1:-build}"
@@ -30,7 +53,14 @@ if [ "${1:-}" != "--inside-display" ]; then
     for tool in xdotool import convert display; do
         command -v "$tool" >/dev/null 2>&1 || { echo "screenshots: $tool is not installed" >&2; exit 1; }
     done
-    exec bash "$root/scripts/run-with-openbox.sh" bash "$0" --inside-display "$demo"
+    bash "$root/scripts/run-with-openbox.sh" bash "$0" --inside-display "$demo"
+    status=0
+    bash "$root/scripts/run-with-weston.sh" bash "$0" --inside-wayland "$demo" || status=$?
+    if [ "$status" -eq 77 ]; then
+        echo "screenshots: no Wayland compositor; wayland-demo-daylight.png left as it is" >&2
+        status=0
+    fi
+    exit "$status"
 fi
 
 demo="$2"

@@ -117,6 +117,12 @@ public:
     /// window). Returns that command, None when the menu was dismissed.
     virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) = 0;
 
+    /// True where the window system starts a move or resize of a window only from
+    /// a pointer button being held down (Wayland: there is no keyboard move either).
+    /// There the system menu's Move and Size do not start one; the caller lets the
+    /// window's next press start it instead.
+    virtual bool systemMoveNeedsButton() const = 0;
+
     /// Answers the window system's request for the maximised position and size of
     /// the frameless `window` (WM_GETMINMAXINFO on Windows) with the primary screen's
     /// work area, so that a maximised frameless window leaves the task bar visible.

@@ -145,6 +145,8 @@ public:
         return runUnixSystemMenu(window, globalPos, state);
     }
 
+    bool systemMoveNeedsButton() const override { return systemMoveNeedsButtonHere(); }
+
     // The window manager maximises to the work area; the window framing keeps a
     // maximised frameless window inside it where one does not.
     bool fitMaximizedToWorkArea(QWidget *, const QByteArray &, void *) override { return false; }

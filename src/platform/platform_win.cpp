@@ -104,6 +104,9 @@ public:
         return systemCommandFrom(chosen);
     }
 
+    // The system menu's own Move and Size run from the keyboard and the mouse.
+    bool systemMoveNeedsButton() const override { return false; }
+
     bool fitMaximizedToWorkArea(QWidget *, const QByteArray &eventType, void *message) override
     {
         if (eventType != "windows_generic_MSG" || !message)

@@ -67,7 +67,9 @@ bool startX11KeyboardMoveResize(QWindow *window, uint32_t direction)
 void startSystemMoveResize(QWidget *window, bool resize)
 {
     QWindow *handle = window->windowHandle();
-    if (!handle)
+    // A Wayland compositor ignores a move asked for with no button held down (the
+    // menu's click is over by now); the window's frame hands it the next press.
+    if (!handle || systemMoveNeedsButtonHere())
         return;
 #ifdef FRAMEWORK_HAVE_XCB
     if (QGuiApplication::platformName() == QLatin1String("xcb")
@@ -75,7 +77,7 @@ void startSystemMoveResize(QWidget *window, bool resize)
                                       resize ? netWmMoveResizeSizeKeyboard : netWmMoveResizeMoveKeyboard))
         return;
 #endif
-    // Elsewhere (Wayland) the compositor's own move and resize is the only way.
+    // Without the keyboard move, the window system's pointer-driven one.
     if (resize)
         handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
     else
@@ -83,6 +85,11 @@ void startSystemMoveResize(QWidget *window, bool resize)
 }
 
 } // namespace
+
+bool systemMoveNeedsButtonHere()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void performSystemCommand(QWidget *window, SystemCommand command)
 {

@@ -9,8 +9,13 @@ namespace ZrPrivate {
 /// six commands, translated in the title bar's context.
 SystemCommand runUnixSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state);
 
-/// Carries out `command` on the top-level `window`.
+/// Carries out `command` on the top-level `window`; Move and Size only where the
+/// window system can start them without a button held down.
 void performSystemCommand(QWidget *window, SystemCommand command);
+
+/// Whether the window system in use starts moves and resizes only from a held
+/// pointer button (a Wayland compositor).
+bool systemMoveNeedsButtonHere();
 
 } // namespace ZrPrivate
 

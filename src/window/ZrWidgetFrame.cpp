@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -39,8 +40,12 @@ public:
     void press(QMouseEvent *event);
     void move(QMouseEvent *event);
     void release(QMouseEvent *event);
+    void startDrag(int mode, const QPoint &globalPos, const QPoint &local);
+    void followDrag(const QPoint &globalPos);
     void applyDrag(int mode, const QPoint &globalPos);
-    bool startSystemDrag(QMouseEvent *event);
+    bool startSystemDrag(QMouseEvent *event, bool deliverRelease = true);
+    void setArmed(int mode);
+    bool filterArmed(QObject *watched, QEvent *event);
     void endDrag();
     void setDragCursor(int mode);
     void showHoverCursor(const QPoint &pos);
@@ -66,6 +71,10 @@ public:
     FrameDragStart start;
     QPoint currentGlobalPos;
     Handover handover = Handover::Undecided;
+    // A drag the next press starts (armDrag), and whether the drag in progress
+    // began so: its events are then taken wherever in the window they arrive.
+    int armedMode = FrameDragNone;
+    bool armedDragRunning = false;
 };
 
 void ZrWidgetFramePrivate::setDragCursor(int mode)
@@ -79,6 +88,8 @@ void ZrWidgetFramePrivate::setDragCursor(int mode)
 
 void ZrWidgetFramePrivate::showHoverCursor(const QPoint &pos)
 {
+    if (armedMode != FrameDragNone)
+        return;
     setDragCursor(frameHitTest(window->size(), pos, resizeMargins, resizable()));
 }
 
@@ -88,10 +99,14 @@ void ZrWidgetFramePrivate::press(QMouseEvent *event)
         return;
     const QPoint global = event->globalPosition().toPoint();
     const QPoint local = event->position().toPoint();
-    start.pressGlobalPos = global;
-    currentGlobalPos = global;
-    start.startWindowPos = global - local;
-    const int mode = frameHitTest(window->size(), local, resizeMargins, resizable());
+    startDrag(frameHitTest(window->size(), local, resizeMargins, resizable()), global, local);
+}
+
+void ZrWidgetFramePrivate::startDrag(int mode, const QPoint &globalPos, const QPoint &local)
+{
+    start.pressGlobalPos = globalPos;
+    currentGlobalPos = globalPos;
+    start.startWindowPos = globalPos - local;
     if (mode == FrameDragNone)
         return;
     dragMode = mode;
@@ -103,7 +118,7 @@ void ZrWidgetFramePrivate::press(QMouseEvent *event)
 // The window system is asked on the first move, not on the press: a press that
 // is not followed by a move must still reach the window as a click or the first
 // half of a double click, and the request is only valid while the button is down.
-bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event)
+bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelease)
 {
     QWindow *handle = window->windowHandle();
     if (!handle)
@@ -119,8 +134,8 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event)
         handle->setPosition(origin);
     const bool started = dragMode == FrameDragMove ? handle->startSystemMove()
                                                    : handle->startSystemResize(frameDragEdges(dragMode));
-    if (!started)
-        return false;
+    if (!started || !deliverRelease)
+        return started;
     // The window system now holds the pointer and keeps the button's release to
     // itself; without one the widget that took the press would stay grabbed.
     auto *release = new QMouseEvent(QEvent::MouseButtonRelease, event->position(), event->scenePosition(),
@@ -150,8 +165,12 @@ void ZrWidgetFramePrivate::move(QMouseEvent *event)
         }
         handover = Handover::Manual;
     }
+    followDrag(event->globalPosition().toPoint());
+}
 
-    QPoint pos = event->globalPosition().toPoint();
+void ZrWidgetFramePrivate::followDrag(const QPoint &globalPos)
+{
+    QPoint pos = globalPos;
     if (const QScreen *screen = window->screen()) {
         const QPoint clamped =
             clampDragCursor(dragMode, pos, screen->geometry(), screen->availableGeometry());
@@ -176,7 +195,86 @@ void ZrWidgetFramePrivate::release(QMouseEvent *event)
 void ZrWidgetFramePrivate::endDrag()
 {
     dragMode = FrameDragNone;
+    armedDragRunning = false;
     window->unsetCursor();
+}
+
+void ZrWidgetFramePrivate::setArmed(int mode)
+{
+    if (!window)
+        return;
+    armedMode = mode;
+    // While armed, every press on the window is the frame's, whichever widget it hits.
+    if (mode != FrameDragNone) {
+        qApp->installEventFilter(q);
+        Qt::CursorShape shape = Qt::SizeAllCursor;
+        frameDragCursor(mode, &shape);
+        window->setCursor(shape);
+    } else if (!armedDragRunning) {
+        qApp->removeEventFilter(q);
+        window->unsetCursor();
+    }
+}
+
+// The events of an armed window, seen application-wide before any of its widgets:
+// true when the frame took the event.
+bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != window)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        if (armedMode == FrameDragNone)
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int mode = armedMode;
+        armedDragRunning = mouse->button() == Qt::LeftButton;
+        setArmed(FrameDragNone);
+        if (!armedDragRunning)
+            return true;
+        // The press as the window itself would have had it.
+        const QPointingDevice *device = mouse->pointingDevice();
+        QMouseEvent press(mouse->type(), widget->mapTo(window, mouse->position()), mouse->scenePosition(),
+                          mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                          device ? device : QPointingDevice::primaryPointingDevice());
+        startDrag(mode, press.globalPosition().toPoint(), press.position().toPoint());
+        // The button is down now: the window system can take the drag at once.
+        if (startSystemDrag(&press, false)) {
+            endDrag();
+            qApp->removeEventFilter(q);
+            return true;
+        }
+        handover = Handover::Manual;
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (!armedDragRunning)
+            return false;
+        followDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (!armedDragRunning)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            applyDrag(dragMode, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            endDrag();
+            qApp->removeEventFilter(q);
+        }
+        return true;
+    case QEvent::KeyPress:
+        if (armedMode == FrameDragNone || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        setArmed(FrameDragNone);
+        return true;
+    case QEvent::WindowDeactivate:
+        if (widget == window && armedMode != FrameDragNone)
+            setArmed(FrameDragNone);
+        return false;
+    default:
+        return false;
+    }
 }
 
 void ZrWidgetFramePrivate::applyDrag(int mode, const QPoint &globalPos)
@@ -263,6 +361,16 @@ int ZrWidgetFrame::dragMode() const
     return d->dragMode;
 }
 
+void ZrWidgetFrame::armDrag(DragMode mode)
+{
+    d->setArmed(mode);
+}
+
+int ZrWidgetFrame::armedDrag() const
+{
+    return d->armedMode;
+}
+
 QString ZrWidgetFrame::maskImage() const
 {
     return d->maskPath;
@@ -317,6 +425,8 @@ void ZrWidgetFrame::detectAndSetMouseDragmode()
 
 bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((d->armedMode != DragNone || d->armedDragRunning) && d->filterArmed(watched, event))
+        return true;
     // A maximised window ignores the mouse, so nothing would take back a resize
     // cursor shown at an edge (a maximise button at the top edge shows one) or
     // finish a drag in progress.

@@ -84,6 +84,15 @@ public:
     /// The drag in progress, DragNone when there is none.
     int dragMode() const;
 
+    /// Lets the next left press anywhere on the window start the drag `mode`
+    /// (DragMove or a resize), handed to the window system where it can, as the
+    /// system menu's Move and Size do where the window system can start a drag only
+    /// from a held button. The cursor shows the drag until then; Escape, another
+    /// button or the window losing activation cancels it, and so does DragNone.
+    void armDrag(DragMode mode);
+    /// The drag armDrag() is waiting to start, DragNone when there is none.
+    int armedDrag() const;
+
     QString maskImage() const;
     void setMaskImage(const QString &path);
     QString maskMargin() const;

@@ -2,6 +2,7 @@
 
 #include "Framework.h"
 #include "ZrResourceMgr.h"
+#include "ZrWidgetFrame.h"
 #include "platform_p.h"
 #include "stylesheetimages_p.h"
 #include "titlebarsystemmenu_p.h"
@@ -356,7 +357,16 @@ void ZrWinTitleBar::showSystemMenu(const QPoint &pos)
     const ZrPrivate::SystemMenuState state =
         ZrPrivate::systemMenuStateFor(top->windowState(), top->windowFlags());
     const QPoint globalPos = mapToGlobal(QPoint(qMax(pos.x(), 0), qMax(pos.y(), 0)));
-    ZrPrivate::platform().runSystemMenu(top, globalPos, state);
+    QPointer<QWidget> guard(top);
+    const ZrPrivate::SystemCommand command = ZrPrivate::platform().runSystemMenu(top, globalPos, state);
+    // Where only a held button starts a move, the window's next press does.
+    const bool moveOrSize =
+        command == ZrPrivate::SystemCommand::Move || command == ZrPrivate::SystemCommand::Size;
+    if (!guard || !moveOrSize || !ZrPrivate::platform().systemMoveNeedsButton())
+        return;
+    if (auto *frame = top->findChild<ZrWidgetFrame *>(QString(), Qt::FindDirectChildrenOnly))
+        frame->armDrag(command == ZrPrivate::SystemCommand::Move ? ZrWidgetFrame::DragMove
+                                                                 : ZrWidgetFrame::DragBottomRight);
 }
 
 ZrWinTitleBar::TitleAlign ZrWinTitleBar::titleAlign() const

@@ -76,6 +76,8 @@ public:
         systemMenuState = state;
         return systemMenuAnswer;
     }
+    bool moveNeedsButton = false;
+    bool systemMoveNeedsButton() const override { return moveNeedsButton; }
     // Native messages the window framing passed on, and whether to claim them.
     int workAreaRequests = 0;
     bool workAreaAnswer = false;

@@ -29,6 +29,12 @@ inline bool dragPointer(const QPoint &from, const QPoint &to)
     if (!xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
         return false;
     QTest::qWait(100);
+    // A window system takes a drag over on the first motion after the press and
+    // follows the pointer from there: a first step of two pixels keeps the lag small.
+    const QPoint nudge((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    if (!pointerTo(from + nudge * 2))
+        return false;
+    QTest::qWait(100);
     const int steps = 6;
     for (int i = 1; i <= steps; ++i) {
         if (!pointerTo(from + (to - from) * i / steps))

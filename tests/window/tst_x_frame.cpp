@@ -6,6 +6,7 @@
 #include "ZrWidgetBase.h"
 #include "ZrWidgetFrame.h"
 #include "maskimages.h"
+#include "presscounter.h"
 #include "xpointer.h"
 
 #include <QGuiApplication>
@@ -23,28 +24,13 @@
 
 namespace {
 
-// Counts the mouse events that reach it while letting presses through to the window,
-// as the caption of a title bar does.
-class Probe : public QLabel
+// Counts the mouse events that reach it while letting presses through to the window.
+class Probe : public PressCounter<QLabel>
 {
 public:
     explicit Probe(QWidget *parent)
-        : QLabel(QStringLiteral("drag me"), parent)
+        : PressCounter<QLabel>(QStringLiteral("drag me"), parent)
     { }
-    int presses = 0;
-    int releases = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        ++presses;
-        event->ignore();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        ++releases;
-        event->ignore();
-    }
 };
 
 class XWindow : public ZrWidgetBase
