@@ -22,4 +22,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo/scripts/lsan.supp:print_suppressions=0}
 
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${@:2}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -LE wayland "${@:2}"
+# The system's Wayland client library and the toolkit's Wayland plugin leave
+# allocations behind at exit, the plugin's from a module already unloaded (which no
+# suppression can name): the Wayland suites run with leak checking off, everything
+# else as above.
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+    ctest --output-on-failure -j"$jobs" -L wayland "${@:2}"
