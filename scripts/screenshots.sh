@@ -14,6 +14,9 @@
 # and of the standard dialogs, each opened by the demo at start (the update prompt fed
 # by the development update server, started here on a free port):
 #   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight)
+# and of the Pickers page's colour and font dialogs, and the start-up picture once:
+#   color-dialog-<skin>.png, font-dialog-<skin>.png (Daylight, Midnight), splash.png
+# Every start but the one for the start-up picture skips it (--no-splash).
 # Then it runs the demo once more as a client of a private Wayland compositor
 # (scripts/run-with-weston.sh) and saves the compositor's whole output as
 #   wayland-demo-daylight.png
@@ -29,7 +32,7 @@ if [ "${1:-}" = "--inside-wayland" ]; then
     work="$(mktemp -d "${TMPDIR:-/tmp}/screenshots.XXXXXX")"
     export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
     mkdir -p "$XDG_CONFIG_HOME"
-    "$2" --skin Daylight --show-dialog >"$work/demo.log" 2>&1 &
+    "$2" --skin Daylight --show-dialog --no-splash >"$work/demo.log" 2>&1 &
     demo_pid=$!
     sleep 4
     # The pointer out of the way, over the panel (the compositor draws it itself).
@@ -112,7 +115,7 @@ wait_for_window() {
 }
 
 for skin in Daylight Midnight Plain; do
-    "$demo" --skin "$skin" --show-dialog >"$work/demo.log" 2>&1 &
+    "$demo" --skin "$skin" --show-dialog --no-splash >"$work/demo.log" 2>&1 &
     demo_pid=$!
     dialog="$(wait_for_window '^Framed dialog$')"
     if [ -z "$dialog" ]; then
@@ -146,7 +149,7 @@ windows_of() {
 start_demo() {
     local count=$1
     shift
-    "$demo" "$@" >"$work/demo.log" 2>&1 &
+    "$demo" --no-splash "$@" >"$work/demo.log" 2>&1 &
     demo_pid=$!
     for _ in $(seq 1 100); do
         windows_of "$demo_pid" >"$work/windows"
@@ -223,7 +226,7 @@ for skin in Daylight Midnight; do
             about) title='^About$' ;;
             update) title='^Update$' ;;
         esac
-        "$demo" --skin "$skin" --open-dialog "$dialog" --update-url "http://127.0.0.1:$port/update" \
+        "$demo" --skin "$skin" --no-splash --open-dialog "$dialog" --update-url "http://127.0.0.1:$port/update" \
             >"$work/demo.log" 2>&1 &
         demo_pid=$!
         id="$(wait_for_window "$title")"
@@ -238,4 +241,36 @@ for skin in Daylight Midnight; do
         wait "$demo_pid" 2>/dev/null || true
         demo_pid=""
     done
+done
+
+# The colour and font dialogs of the Pickers page; the first start also shoots the
+# splash, the demo's only window until its main window is built.
+for skin in Daylight Midnight; do
+    lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"
+    "$demo" --skin "$skin" -l en --show-pickers --splash-hold 2500 >"$work/demo.log" 2>&1 &
+    demo_pid=$!
+    if [ "$skin" = Daylight ]; then
+        splash=""
+        for _ in $(seq 1 100); do
+            splash="$(xdotool search --onlyvisible --pid "$demo_pid" 2>/dev/null | head -n 1 || true)"
+            [ -n "$splash" ] && break
+            sleep 0.1
+        done
+        sleep 1
+        [ -n "$splash" ] && shoot "$splash" "$out/splash.png"
+    fi
+    color="$(wait_for_window '^Select Color$')"
+    [ -z "$color" ] && color="$(wait_for_window '^Select Color$')" # after the splash's hold
+    font="$(wait_for_window '^Select Font$')"
+    if [ -z "$color" ] || [ -z "$font" ]; then
+        echo "screenshots: the colour and font dialogs did not appear" >&2
+        cat "$work/demo.log" >&2
+        exit 1
+    fi
+    sleep 1.5
+    shoot "$color" "$out/color-dialog-$lower.png"
+    shoot "$font" "$out/font-dialog-$lower.png"
+    kill "$demo_pid" 2>/dev/null
+    wait "$demo_pid" 2>/dev/null || true
+    demo_pid=""
 done

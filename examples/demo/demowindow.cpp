@@ -7,6 +7,7 @@
 #include "filespage.h"
 #include "gallerypage.h"
 #include "identitypage.h"
+#include "pickerspage.h"
 #include "sampledialog.h"
 #include "settingspage.h"
 #include "updatepage.h"
@@ -40,6 +41,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     addPage(new AppearancePage, QT_TR_NOOP("Appearance"));
     addPage(new WindowsPage(this), QT_TR_NOOP("Windows"));
     addPage(new DialogsPage, QT_TR_NOOP("Dialogs"));
+    addPage(new PickersPage, QT_TR_NOOP("Pickers"));
     addPage(new FilesPage, QT_TR_NOOP("Files"));
     addPage(new GalleryPage, QT_TR_NOOP("Widgets"));
 

@@ -7,6 +7,9 @@
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
 //   --page NAME               starts on the page of that object name ("galleryPage", ...)
 //   --show-window KIND        also opens the main window of KIND: "hosted" or "native"
+//   --no-splash               starts without the start-up picture (so does --exit-on-first-paint)
+//   --splash-hold MS          keeps the start-up picture up MS milliseconds longer (for screenshots)
+//   --show-pickers            also opens the colour and font dialogs of the Pickers page (for screenshots)
 //   --exit-on-first-paint     ends once the main window has been painted, printing the resident
 //                             memory then ("rss-kb N") and writing the style sheet in use to the
 //                             file given by --dump-style-sheet FILE (for bench/bench_startup)
@@ -19,10 +22,14 @@
 #include "demowindow.h"
 #include "dialogspage.h"
 #include "identitypage.h"
+#include "pickerspage.h"
 #include "residentmemory.h"
+#include "splash.h"
 
 #include <Framework.h>
 #include <ZrApplicationUpdate.h>
+#include <ZrColorDialog.h>
+#include <ZrFontDialog.h>
 #include <ZrProductInfo.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
@@ -133,6 +140,14 @@ int main(int argc, char **argv)
     } else if (!ZrSingleInstance::instance()->isAppRunnabled()) {
         QTextStream(stdout) << "framework-demo is already running: its window was brought to the front.\n";
     } else {
+        // The start-up picture, unless the start itself is being timed.
+        std::unique_ptr<DemoSplash> splash;
+        if (!hasOption(argc, argv, "--no-splash") && !hasOption(argc, argv, "--exit-on-first-paint")) {
+            splash = std::make_unique<DemoSplash>();
+            splash->step(QT_TRANSLATE_NOOP("DemoSplash", "Loading skins and languages..."), 700);
+            splash->step(QT_TRANSLATE_NOOP("DemoSplash", "Building the main window..."),
+                         500 + optionValue(argc, argv, "--splash-hold").toInt());
+        }
         DemoWindow window;
         const bool showDialog = hasOption(argc, argv, "--show-dialog");
         // The size and place of the last run; the first run starts at the demo's own size, centred.
@@ -158,8 +173,18 @@ int main(int argc, char **argv)
                 std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"));
         window.show();
         ZrSingleInstance::instance()->setTopLevelWidget(&window);
+        if (splash) {
+            splash->finish(&window);
+            splash.reset();
+        }
         if (showDialog)
             window.openSampleDialog(false);
+        if (hasOption(argc, argv, "--show-pickers")) {
+            auto *page = window.findChild<PickersPage *>();
+            window.findChild<QTabWidget *>()->setCurrentWidget(page);
+            page->openColorDialog()->move(40, 40);
+            page->openFontDialog()->move(660, 120);
+        }
         const QString other = optionValue(argc, argv, "--show-window");
         if (other == QLatin1String("hosted"))
             window.openHostedWindow();

@@ -12,15 +12,22 @@
 #include <QNetworkAccessManager>
 #include <QWidget>
 
-int Framework::m_nMode = 0;
-QStyle *Framework::m_pPlatformStyle = nullptr;
-QNetworkAccessManager *Framework::m_pNAM = nullptr;
-ZrApplicationUpdate *Framework::m_pUpdater = nullptr;
-ZrMainWindow *Framework::m_pMainWnd = nullptr;
-bool Framework::m_bWin8 = false;
-bool Framework::m_bShown = true;
-QString Framework::m_strCustomBrand;
-int Framework::m_nComInits = 0;
+// The facade's process-wide state, kept here rather than in the class so that it
+// can change without touching the library's binary interface.
+namespace {
+int m_nMode = 0;
+// The application style init() found and the Windows 8 flag, for the per-widget
+// style corrections.
+QStyle *m_pPlatformStyle = nullptr;
+QNetworkAccessManager *m_pNAM = nullptr;
+ZrApplicationUpdate *m_pUpdater = nullptr;
+ZrMainWindow *m_pMainWnd = nullptr;
+bool m_bWin8 = false;
+bool m_bShown = true;
+QString m_strCustomBrand;
+// COM initialisations not yet balanced by uninit().
+int m_nComInits = 0;
+} // namespace
 
 void Framework::init(int nMode, int argc, char **argv)
 {

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QNetworkAccessManager;
-class QStyle;
 class QWidget;
 class ZrApplicationUpdate;
 class ZrMainWindow;
@@ -67,17 +66,6 @@ public:
 
 private:
     static void applyCommandLine(int argc, char **argv);
-
-    static int m_nMode;
-    static QStyle *m_pPlatformStyle;
-    static QNetworkAccessManager *m_pNAM;
-    static ZrApplicationUpdate *m_pUpdater;
-    static ZrMainWindow *m_pMainWnd;
-    static bool m_bWin8;
-    static bool m_bShown;
-    static QString m_strCustomBrand;
-    // COM initialisations not yet balanced by uninit().
-    static int m_nComInits;
 };
 
 #endif

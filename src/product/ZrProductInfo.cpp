@@ -2,6 +2,7 @@
 
 #include "ZrResourceMgr.h"
 #include "diagnostics_p.h"
+#include "singleton_p.h"
 #include "xmlreader_p.h"
 
 #include <QDomDocument>
@@ -128,8 +129,6 @@ public:
     QMap<QString, QString> generalParams;
 };
 
-ZrProductInfo *ZrProductInfo::m_pInstance = nullptr;
-
 ZrProductInfo::ZrProductInfo(QObject *parent)
     : QObject(parent)
     , d(new ZrProductInfoPrivate)
@@ -140,15 +139,12 @@ ZrProductInfo::~ZrProductInfo() = default;
 
 ZrProductInfo *ZrProductInfo::instance()
 {
-    if (!m_pInstance)
-        m_pInstance = new ZrProductInfo(nullptr);
-    return m_pInstance;
+    return ZrPrivate::Singleton<ZrProductInfo>::instance([] { return new ZrProductInfo(nullptr); });
 }
 
 void ZrProductInfo::release()
 {
-    delete m_pInstance;
-    m_pInstance = nullptr;
+    ZrPrivate::Singleton<ZrProductInfo>::release();
 }
 
 bool ZrProductInfo::parseProductInfoContent(const QString &content)

@@ -99,7 +99,6 @@ private:
     explicit ZrProductInfo(QObject *parent);
     Q_DISABLE_COPY(ZrProductInfo)
 
-    static ZrProductInfo *m_pInstance;
     std::unique_ptr<ZrProductInfoPrivate> const d;
 };
 

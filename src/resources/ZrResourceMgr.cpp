@@ -6,6 +6,7 @@
 #include "platform_p.h"
 #include "productfile_p.h"
 #include "resourcemgr_p.h"
+#include "singleton_p.h"
 #include "stylesheetcomposer_p.h"
 #include "xmlreader_p.h"
 
@@ -128,11 +129,15 @@ void deleteLeftOverTranslators()
 
 } // namespace
 
-ZrResourceMgr *ZrResourceMgr::m_pInstance = nullptr;
-QString ZrResourceMgr::m_strCurrentSkin;
-QString ZrResourceMgr::m_strSkinRCRoot;
-double ZrResourceMgr::m_dDPIScale = 1.0;
-bool ZrResourceMgr::m_bDPIScaleInited = false;
+namespace {
+// Kept for the process, across managers: the applied skin and the resource root
+// its package is mounted at, and the screen factor, measured once.
+QString m_strCurrentSkin;
+QString m_strSkinRCRoot;
+double m_dDPIScale = 1.0;
+bool m_bDPIScaleInited = false;
+} // namespace
+
 ZrInstalledResources ZrResourceMgrPrivate::leftOver;
 
 ZrResourceMgr::ZrResourceMgr(QObject *parent)
@@ -180,15 +185,12 @@ ZrResourceMgr::~ZrResourceMgr()
 
 ZrResourceMgr *ZrResourceMgr::instance()
 {
-    if (!m_pInstance)
-        m_pInstance = new ZrResourceMgr(nullptr);
-    return m_pInstance;
+    return ZrPrivate::Singleton<ZrResourceMgr>::instance([] { return new ZrResourceMgr(nullptr); });
 }
 
 void ZrResourceMgr::release()
 {
-    delete m_pInstance;
-    m_pInstance = nullptr;
+    ZrPrivate::Singleton<ZrResourceMgr>::release();
 }
 
 QStringList ZrResourceMgr::installSkins() const

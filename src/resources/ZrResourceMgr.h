@@ -30,8 +30,8 @@ class ZrResourceMgrPrivate;
 class FRAMEWORK_EXPORT ZrResourceMgr : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin)
-    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage)
+    Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin NOTIFY skinChanged)
+    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY languageChanged)
 
 public:
     /// The reference screen resolution in dots per inch.
@@ -140,12 +140,6 @@ private:
     Q_DISABLE_COPY(ZrResourceMgr)
 
     QString skinImagePath(const QString &file, const QString &fallback) const;
-
-    static ZrResourceMgr *m_pInstance;
-    static QString m_strCurrentSkin;
-    static QString m_strSkinRCRoot;
-    static double m_dDPIScale;
-    static bool m_bDPIScaleInited;
 
     std::unique_ptr<ZrResourceMgrPrivate> const d;
     friend class ZrResourceMgrPrivate;

@@ -4,6 +4,7 @@
 #include "ZrResourceMgr.h"
 #include "settingshooks_p.h"
 #include "settingsstore_p.h"
+#include "singleton_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,10 +102,14 @@ void assignIfPresent(const QVariant &value, T &target)
 
 } // namespace
 
-ZrSettings *ZrSettings::m_pInstance = nullptr;
+// Nothing is kept in memory (see the class documentation); the private part keeps
+// the object's layout free to change.
+class ZrSettingsPrivate
+{ };
 
 ZrSettings::ZrSettings(QObject *parent)
     : QObject(parent)
+    , d(new ZrSettingsPrivate)
 {
     const ZrProductInfo *product = ZrProductInfo::instance();
     QCoreApplication::setOrganizationName(product->companyFullName());
@@ -115,15 +120,12 @@ ZrSettings::~ZrSettings() = default;
 
 ZrSettings *ZrSettings::instance()
 {
-    if (!m_pInstance)
-        m_pInstance = new ZrSettings(nullptr);
-    return m_pInstance;
+    return ZrPrivate::Singleton<ZrSettings>::instance([] { return new ZrSettings(nullptr); });
 }
 
 void ZrSettings::release()
 {
-    delete m_pInstance;
-    m_pInstance = nullptr;
+    ZrPrivate::Singleton<ZrSettings>::release();
 }
 
 QString ZrSettings::appSpecialPathDir(const QString &key, const QString &defaultDir) const

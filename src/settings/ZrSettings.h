@@ -8,6 +8,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class ZrSettingsPrivate;
+
 /**
  * The user's persisted choices: output and snapshot folders, skin and language,
  * the last conversion profile, free-form application parameters and the update
@@ -150,7 +154,7 @@ private:
     explicit ZrSettings(QObject *parent);
     Q_DISABLE_COPY(ZrSettings)
 
-    static ZrSettings *m_pInstance;
+    std::unique_ptr<ZrSettingsPrivate> const d;
 };
 
 #endif

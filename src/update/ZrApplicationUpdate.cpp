@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,36 +20,52 @@ namespace {
 const char oversizeProperty[] = "zrReplyTooLarge";
 } // namespace
 
+class ZrApplicationUpdatePrivate
+{
+public:
+    QNetworkAccessManager *nam = nullptr;
+    // Guarded: the reply belongs to the manager, which may go first.
+    QPointer<QNetworkReply> reply;
+    QTimer *timer = nullptr;
+    bool timerStarted = false;
+    QString newVersion;
+    QString downloadUrl;
+    QString historyHtml;
+    QString updateRequestUrl;
+    int transferTimeout = 0;
+};
+
 ZrApplicationUpdate::ZrApplicationUpdate(QObject *parent)
     : QObject(parent)
-    , m_pTimer(new QTimer(this))
+    , d(new ZrApplicationUpdatePrivate)
 {
-    m_pTimer->setSingleShot(false);
+    d->timer = new QTimer(this);
+    d->timer->setSingleShot(false);
     const int seconds = Update::timerPeriodSeconds(
         ZrProductInfo::instance()->extendParam(QStringLiteral("timerAutoUpdateCheckInterval")));
-    m_pTimer->setInterval(seconds * 1000);
-    connect(m_pTimer, &QTimer::timeout, this, &ZrApplicationUpdate::processTimingCheck);
+    d->timer->setInterval(seconds * 1000);
+    connect(d->timer, &QTimer::timeout, this, &ZrApplicationUpdate::processTimingCheck);
 }
 
 ZrApplicationUpdate::~ZrApplicationUpdate()
 {
     cancelUpdateCheck();
-    delete m_pTimer;
+    delete d->timer;
 }
 
 void ZrApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager *manager)
 {
-    m_pNAM = manager;
+    d->nam = manager;
 }
 
 void ZrApplicationUpdate::setUpdateRequestUrl(const QString &url)
 {
-    m_strUpdateRequestUrl = url;
+    d->updateRequestUrl = url;
 }
 
 bool ZrApplicationUpdate::checkApplicationUpdate(QString &strReason)
 {
-    if (m_pReply)
+    if (d->reply)
         return true;
     if (sendCheckUpdateRequest(strReason))
         return true;
@@ -59,13 +76,13 @@ bool ZrApplicationUpdate::checkApplicationUpdate(QString &strReason)
 bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
 {
     ZrSettings::instance()->setAppUpdateLastCheckTime(uint(QDateTime::currentSecsSinceEpoch()));
-    if (!m_pNAM) {
+    if (!d->nam) {
         strReason = tr("No network support.");
         return false;
     }
 
     ZrProductInfo *product = ZrProductInfo::instance();
-    const QString url = m_strUpdateRequestUrl.isEmpty() ? product->updateUrl() : m_strUpdateRequestUrl;
+    const QString url = d->updateRequestUrl.isEmpty() ? product->updateUrl() : d->updateRequestUrl;
     const QByteArray body = Update::requestBody(product->productID(), product->productVersion());
 
     QNetworkRequest request{QUrl(url.trimmed())};
@@ -74,8 +91,8 @@ bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
     request.setTransferTimeout(transferTimeout());
     request.setMaximumRedirectsAllowed(Update::maximumRedirects);
 
-    QNetworkReply *reply = m_pNAM->post(request, body);
-    m_pReply = reply;
+    QNetworkReply *reply = d->nam->post(request, body);
+    d->reply = reply;
     writeDiagnosticCopy(QStringLiteral("update_req"), body);
 
     // A server that keeps sending would otherwise never let the reply finish.
@@ -91,10 +108,10 @@ bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
 
 void ZrApplicationUpdate::cancelUpdateCheck()
 {
-    QNetworkReply *reply = m_pReply;
+    QNetworkReply *reply = d->reply;
     if (!reply)
         return;
-    m_pReply = nullptr;
+    d->reply = nullptr;
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
@@ -102,57 +119,57 @@ void ZrApplicationUpdate::cancelUpdateCheck()
 
 bool ZrApplicationUpdate::startTimingChecking()
 {
-    if (!m_pTimer || m_bTimerStarted)
+    if (!d->timer || d->timerStarted)
         return false;
-    m_pTimer->start();
-    m_bTimerStarted = true;
+    d->timer->start();
+    d->timerStarted = true;
     return true;
 }
 
 void ZrApplicationUpdate::stopTimingChecking()
 {
-    if (!m_pTimer || !m_bTimerStarted)
+    if (!d->timer || !d->timerStarted)
         return;
-    m_pTimer->stop();
-    m_bTimerStarted = false;
+    d->timer->stop();
+    d->timerStarted = false;
 }
 
 bool ZrApplicationUpdate::isTimingChecking() const
 {
-    return m_bTimerStarted;
+    return d->timerStarted;
 }
 
 void ZrApplicationUpdate::setTransferTimeout(int msecs)
 {
-    m_nTransferTimeout = qMax(0, msecs);
+    d->transferTimeout = qMax(0, msecs);
 }
 
 int ZrApplicationUpdate::transferTimeout() const
 {
-    if (m_nTransferTimeout > 0)
-        return m_nTransferTimeout;
+    if (d->transferTimeout > 0)
+        return d->transferTimeout;
     return Update::transferTimeoutMsecs(
         ZrSettings::instance()->applicationParam(Update::transferTimeoutKey(), QVariant()));
 }
 
 QString ZrApplicationUpdate::newVersion() const
 {
-    return m_strNewVersion;
+    return d->newVersion;
 }
 
 QString ZrApplicationUpdate::downloadUrl() const
 {
-    return m_strDownloadUrl;
+    return d->downloadUrl;
 }
 
 QString ZrApplicationUpdate::historyHtml() const
 {
-    return m_strHistoryHtml;
+    return d->historyHtml;
 }
 
 void ZrApplicationUpdate::processTimingCheck()
 {
-    if (!m_bTimerStarted)
+    if (!d->timerStarted)
         return;
     ZrSettings *settings = ZrSettings::instance();
     const QDateTime last = QDateTime::fromSecsSinceEpoch(qint64(settings->appUpdateLastCheckTime()));
@@ -171,12 +188,12 @@ QString ZrApplicationUpdate::networkErrorText(int code) const
 void ZrApplicationUpdate::onReplyFinished()
 {
     auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (reply != m_pReply) {
+    if (reply != d->reply) {
         if (reply)
             reply->deleteLater();
         return;
     }
-    if (!m_pReply)
+    if (!d->reply)
         return;
 
     bool bNewVersion = false;
@@ -196,10 +213,10 @@ void ZrApplicationUpdate::onReplyFinished()
             reason = tr("The current version is the latest version.");
         } else {
             ZrSettings *settings = ZrSettings::instance();
-            m_strNewVersion = answer.version;
-            m_strDownloadUrl = answer.downloadUrl;
-            settings->setAppDownloadUrl(m_strDownloadUrl);
-            m_strHistoryHtml = answer.historyHtml;
+            d->newVersion = answer.version;
+            d->downloadUrl = answer.downloadUrl;
+            settings->setAppDownloadUrl(d->downloadUrl);
+            d->historyHtml = answer.historyHtml;
             if (answer.hasRules) {
                 settings->setAppForceMinVersion(answer.minimumVersion);
                 settings->setSelfVersionIncluded(answer.selfIncluded);
@@ -210,6 +227,6 @@ void ZrApplicationUpdate::onReplyFinished()
     }
 
     reply->deleteLater();
-    m_pReply = nullptr;
+    d->reply = nullptr;
     Q_EMIT appUpdateCheckResult(bNewVersion, reason);
 }

@@ -4,12 +4,12 @@
 #include "framework_export.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QNetworkAccessManager;
-class QNetworkReply;
-class QTimer;
+class ZrApplicationUpdatePrivate;
 
 /**
  * Asks the product's update server whether a newer release exists, on demand or on a
@@ -69,16 +69,7 @@ private:
 
     QString networkErrorText(int code) const;
 
-    QNetworkAccessManager *m_pNAM = nullptr;
-    // Guarded: the reply belongs to the manager, which may go first.
-    QPointer<QNetworkReply> m_pReply;
-    QTimer *m_pTimer = nullptr;
-    bool m_bTimerStarted = false;
-    QString m_strNewVersion;
-    QString m_strDownloadUrl;
-    QString m_strHistoryHtml;
-    QString m_strUpdateRequestUrl;
-    int m_nTransferTimeout = 0;
+    std::unique_ptr<ZrApplicationUpdatePrivate> const d;
 };
 
 #endif

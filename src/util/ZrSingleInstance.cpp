@@ -2,6 +2,7 @@
 
 #include "ZrProductInfo.h"
 #include "platform_p.h"
+#include "singleton_p.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,8 +14,6 @@ public:
     std::unique_ptr<ZrPrivate::InstanceLock> lock;
     QPointer<QWidget> widget;
 };
-
-ZrSingleInstance *ZrSingleInstance::m_pInstance = nullptr;
 
 ZrSingleInstance::ZrSingleInstance(QObject *parent)
     : QObject(parent)
@@ -33,15 +32,12 @@ ZrSingleInstance::~ZrSingleInstance() = default;
 
 ZrSingleInstance *ZrSingleInstance::instance()
 {
-    if (!m_pInstance)
-        m_pInstance = new ZrSingleInstance(nullptr);
-    return m_pInstance;
+    return ZrPrivate::Singleton<ZrSingleInstance>::instance([] { return new ZrSingleInstance(nullptr); });
 }
 
 void ZrSingleInstance::release()
 {
-    delete m_pInstance;
-    m_pInstance = nullptr;
+    ZrPrivate::Singleton<ZrSingleInstance>::release();
 }
 
 bool ZrSingleInstance::isAppRunnabled() const

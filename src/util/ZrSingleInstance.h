@@ -59,7 +59,6 @@ private:
     Q_DISABLE_COPY(ZrSingleInstance)
 
     std::unique_ptr<class ZrSingleInstancePrivate> const d;
-    static ZrSingleInstance *m_pInstance;
 };
 
 #endif

@@ -3,8 +3,13 @@
 #include <QEvent>
 #include <QResizeEvent>
 
+// The frame keeps no state of its own; the private part keeps its layout free to change.
+class ZrBackgroundWidgetPrivate
+{ };
+
 ZrBackgroundWidget::ZrBackgroundWidget(QWidget *parent)
     : QFrame(parent)
+    , d(new ZrBackgroundWidgetPrivate)
 {
     setObjectName(QStringLiteral("zrBackgroundFrame"));
     if (parent) {

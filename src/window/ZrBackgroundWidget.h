@@ -6,6 +6,10 @@
 #include <QFrame>
 #include <QRect>
 
+#include <memory>
+
+class ZrBackgroundWidgetPrivate;
+
 /**
  * A frame named "zrBackgroundFrame" that covers its parent and stays below all of
  * the parent's other children, so that a skin paints a framed window's whole
@@ -29,6 +33,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(ZrBackgroundWidget)
+    std::unique_ptr<ZrBackgroundWidgetPrivate> const d;
 };
 
 #endif

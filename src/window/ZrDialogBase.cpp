@@ -18,10 +18,19 @@ Qt::WindowFlags effectiveFlags(Qt::WindowFlags f)
 
 } // namespace
 
+class ZrDialogBasePrivate
+{
+public:
+    // The window's child, deleted with it.
+    ZrPrivate::WindowFraming *framing = nullptr;
+};
+
 ZrDialogBase::ZrDialogBase(QWidget *parent, Qt::WindowFlags f)
     : QDialog(parent, effectiveFlags(f))
-    , m_framing(new ZrPrivate::WindowFraming(this))
-{ }
+    , d(new ZrDialogBasePrivate)
+{
+    d->framing = new ZrPrivate::WindowFraming(this);
+}
 
 ZrDialogBase::~ZrDialogBase() = default;
 
@@ -32,40 +41,40 @@ int ZrDialogBase::getPopupDialogCount()
 
 int ZrDialogBase::windowFlagsEx() const
 {
-    return m_framing->windowFlagsEx();
+    return d->framing->windowFlagsEx();
 }
 
 void ZrDialogBase::setWindowFlagsEx(int flag)
 {
-    m_framing->setWindowFlagsEx(flag);
+    d->framing->setWindowFlagsEx(flag);
     Q_EMIT windowFlagsExChanged(flag);
 }
 
 void ZrDialogBase::setWindowFlags(Qt::WindowFlags f)
 {
     const Qt::WindowFlags flags = f | Qt::Dialog | Qt::FramelessWindowHint;
-    m_framing->applyWindowFlags(flags);
+    d->framing->applyWindowFlags(flags);
     Q_EMIT windowFlagsChanged(int(flags));
 }
 
 void ZrDialogBase::setSysBtnSpaceStyle(bool spaced)
 {
-    m_framing->setSysBtnSpaceStyle(spaced);
+    d->framing->setSysBtnSpaceStyle(spaced);
 }
 
 bool ZrDialogBase::menuBtnSetMenu(QMenu *menu)
 {
-    return m_framing->menuBtnSetMenu(menu);
+    return d->framing->menuBtnSetMenu(menu);
 }
 
 ZrWidgetFrame *ZrDialogBase::widgetFrame() const
 {
-    return m_framing->frame();
+    return d->framing->frame();
 }
 
 ZrBackgroundWidget *ZrDialogBase::backgroundWidget() const
 {
-    return m_framing->background();
+    return d->framing->background();
 }
 
 void ZrDialogBase::on_skinChanged(const QString &)
@@ -126,12 +135,12 @@ void ZrDialogBase::adjuestDlgSizeAndShow(QWidget *widget)
 
 void ZrDialogBase::postCreateDerivedDialog(bool withTitleBar, bool extendedTitleBar, QMenuBar *menuBar)
 {
-    m_framing->wrap(withTitleBar, extendedTitleBar, menuBar, QStringLiteral("zrDialogExClient"));
+    d->framing->wrap(withTitleBar, extendedTitleBar, menuBar, QStringLiteral("zrDialogExClient"));
 }
 
 void ZrDialogBase::updateWindowMask()
 {
-    m_framing->updateWindowMask();
+    d->framing->updateWindowMask();
 }
 
 void ZrDialogBase::resizeEvent(QResizeEvent *event)
@@ -142,7 +151,7 @@ void ZrDialogBase::resizeEvent(QResizeEvent *event)
 
 bool ZrDialogBase::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (m_framing->nativeEvent(eventType, message, result))
+    if (d->framing->nativeEvent(eventType, message, result))
         return true;
     return QDialog::nativeEvent(eventType, message, result);
 }

@@ -5,13 +5,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QMenu;
 class QMenuBar;
 class ZrBackgroundWidget;
 class ZrWidgetFrame;
-namespace ZrPrivate {
-class WindowFraming;
-}
+class ZrDialogBasePrivate;
 
 /**
  * The base of framed, skinned dialogs: frameless, with a background frame a skin
@@ -78,7 +78,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(ZrDialogBase)
-    ZrPrivate::WindowFraming *const m_framing;
+    std::unique_ptr<ZrDialogBasePrivate> const d;
 };
 
 #endif

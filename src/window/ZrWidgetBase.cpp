@@ -11,49 +11,58 @@ Qt::WindowFlags effectiveFlags(Qt::WindowFlags f)
 
 } // namespace
 
+class ZrWidgetBasePrivate
+{
+public:
+    // The window's child, deleted with it.
+    ZrPrivate::WindowFraming *framing = nullptr;
+};
+
 ZrWidgetBase::ZrWidgetBase(QWidget *parent, Qt::WindowFlags f)
     : QWidget(parent, effectiveFlags(f))
-    , m_framing(new ZrPrivate::WindowFraming(this))
-{ }
+    , d(new ZrWidgetBasePrivate)
+{
+    d->framing = new ZrPrivate::WindowFraming(this);
+}
 
 ZrWidgetBase::~ZrWidgetBase() = default;
 
 int ZrWidgetBase::windowFlagsEx() const
 {
-    return m_framing->windowFlagsEx();
+    return d->framing->windowFlagsEx();
 }
 
 void ZrWidgetBase::setWindowFlagsEx(int flag)
 {
-    m_framing->setWindowFlagsEx(flag);
+    d->framing->setWindowFlagsEx(flag);
     Q_EMIT windowFlagsExChanged(flag);
 }
 
 void ZrWidgetBase::setWindowFlags(Qt::WindowFlags f)
 {
     const Qt::WindowFlags flags = f | Qt::FramelessWindowHint;
-    m_framing->applyWindowFlags(flags);
+    d->framing->applyWindowFlags(flags);
     Q_EMIT windowFlagsChanged(int(flags));
 }
 
 void ZrWidgetBase::setSysBtnSpaceStyle(bool spaced)
 {
-    m_framing->setSysBtnSpaceStyle(spaced);
+    d->framing->setSysBtnSpaceStyle(spaced);
 }
 
 bool ZrWidgetBase::menuBtnSetMenu(QMenu *menu)
 {
-    return m_framing->menuBtnSetMenu(menu);
+    return d->framing->menuBtnSetMenu(menu);
 }
 
 ZrWidgetFrame *ZrWidgetBase::widgetFrame() const
 {
-    return m_framing->frame();
+    return d->framing->frame();
 }
 
 ZrBackgroundWidget *ZrWidgetBase::backgroundWidget() const
 {
-    return m_framing->background();
+    return d->framing->background();
 }
 
 void ZrWidgetBase::on_skinChanged(const QString &)
@@ -65,12 +74,12 @@ void ZrWidgetBase::on_languageChanged(const QString &) { }
 
 void ZrWidgetBase::postCreateDerivedWidget(bool withTitleBar, bool extendedTitleBar, QMenuBar *menuBar)
 {
-    m_framing->wrap(withTitleBar, extendedTitleBar, menuBar, QStringLiteral("zrWidgetExClient"));
+    d->framing->wrap(withTitleBar, extendedTitleBar, menuBar, QStringLiteral("zrWidgetExClient"));
 }
 
 void ZrWidgetBase::updateWindowMask()
 {
-    m_framing->updateWindowMask();
+    d->framing->updateWindowMask();
 }
 
 void ZrWidgetBase::resizeEvent(QResizeEvent *event)
@@ -81,7 +90,7 @@ void ZrWidgetBase::resizeEvent(QResizeEvent *event)
 
 bool ZrWidgetBase::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (m_framing->nativeEvent(eventType, message, result))
+    if (d->framing->nativeEvent(eventType, message, result))
         return true;
     return QWidget::nativeEvent(eventType, message, result);
 }

@@ -5,13 +5,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QMenu;
 class QMenuBar;
 class ZrBackgroundWidget;
 class ZrWidgetFrame;
-namespace ZrPrivate {
-class WindowFraming;
-}
+class ZrWidgetBasePrivate;
 
 /**
  * The base of framed, skinned top-level widgets: frameless, with a background
@@ -71,7 +71,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(ZrWidgetBase)
-    ZrPrivate::WindowFraming *const m_framing;
+    std::unique_ptr<ZrWidgetBasePrivate> const d;
 };
 
 #endif

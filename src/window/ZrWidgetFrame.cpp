@@ -40,14 +40,14 @@ public:
     void press(QMouseEvent *event);
     void move(QMouseEvent *event);
     void release(QMouseEvent *event);
-    void startDrag(int mode, const QPoint &globalPos, const QPoint &local);
+    void startDrag(ZrWidgetFrame::DragMode mode, const QPoint &globalPos, const QPoint &local);
     void followDrag(const QPoint &globalPos);
-    void applyDrag(int mode, const QPoint &globalPos);
+    void applyDrag(ZrWidgetFrame::DragMode mode, const QPoint &globalPos);
     bool startSystemDrag(QMouseEvent *event, bool deliverRelease = true);
-    void setArmed(int mode);
+    void setArmed(ZrWidgetFrame::DragMode mode);
     bool filterArmed(QObject *watched, QEvent *event);
     void endDrag();
-    void setDragCursor(int mode);
+    void setDragCursor(ZrWidgetFrame::DragMode mode);
     void showHoverCursor(const QPoint &pos);
     bool resizable() const
     {
@@ -67,20 +67,23 @@ public:
     bool resizeWidgetFrame = true;
     FrameMargins resizeMargins{2, 2, 2, 2};
     QTimer *pollTimer = nullptr;
-    int dragMode = FrameDragNone;
+    // Whether the window shows a zone's cursor rather than its default one.
+    bool zoneCursorShown = false;
+    ZrWidgetFrame::DragMode dragMode = ZrWidgetFrame::DragNone;
     FrameDragStart start;
     QPoint currentGlobalPos;
     Handover handover = Handover::Undecided;
     // A drag the next press starts (armDrag), and whether the drag in progress
     // began so: its events are then taken wherever in the window they arrive.
-    int armedMode = FrameDragNone;
+    ZrWidgetFrame::DragMode armedMode = ZrWidgetFrame::DragNone;
     bool armedDragRunning = false;
 };
 
-void ZrWidgetFramePrivate::setDragCursor(int mode)
+void ZrWidgetFramePrivate::setDragCursor(ZrWidgetFrame::DragMode mode)
 {
     Qt::CursorShape shape;
-    if (frameDragCursor(mode, &shape))
+    zoneCursorShown = frameDragCursor(mode, &shape);
+    if (zoneCursorShown)
         window->setCursor(shape);
     else
         window->unsetCursor();
@@ -88,7 +91,7 @@ void ZrWidgetFramePrivate::setDragCursor(int mode)
 
 void ZrWidgetFramePrivate::showHoverCursor(const QPoint &pos)
 {
-    if (armedMode != FrameDragNone)
+    if (armedMode != ZrWidgetFrame::DragNone)
         return;
     setDragCursor(frameHitTest(window->size(), pos, resizeMargins, resizable()));
 }
@@ -102,12 +105,13 @@ void ZrWidgetFramePrivate::press(QMouseEvent *event)
     startDrag(frameHitTest(window->size(), local, resizeMargins, resizable()), global, local);
 }
 
-void ZrWidgetFramePrivate::startDrag(int mode, const QPoint &globalPos, const QPoint &local)
+void ZrWidgetFramePrivate::startDrag(ZrWidgetFrame::DragMode mode, const QPoint &globalPos,
+                                     const QPoint &local)
 {
     start.pressGlobalPos = globalPos;
     currentGlobalPos = globalPos;
     start.startWindowPos = globalPos - local;
-    if (mode == FrameDragNone)
+    if (mode == ZrWidgetFrame::DragNone)
         return;
     dragMode = mode;
     start.startSize = window->geometry().size();
@@ -132,8 +136,9 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelea
     const QPoint origin = (event->globalPosition() - event->position()).toPoint();
     if (handle->position() != origin)
         handle->setPosition(origin);
-    const bool started = dragMode == FrameDragMove ? handle->startSystemMove()
-                                                   : handle->startSystemResize(frameDragEdges(dragMode));
+    const bool started = dragMode == ZrWidgetFrame::DragMove
+        ? handle->startSystemMove()
+        : handle->startSystemResize(frameDragEdges(dragMode));
     if (!started || !deliverRelease)
         return started;
     // The window system now holds the pointer and keeps the button's release to
@@ -147,7 +152,7 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelea
 
 void ZrWidgetFramePrivate::move(QMouseEvent *event)
 {
-    if (dragMode == FrameDragNone) {
+    if (dragMode == ZrWidgetFrame::DragNone) {
         showHoverCursor(event->position().toPoint());
         return;
     }
@@ -186,7 +191,7 @@ void ZrWidgetFramePrivate::followDrag(const QPoint &globalPos)
 
 void ZrWidgetFramePrivate::release(QMouseEvent *event)
 {
-    if (dragMode == FrameDragNone)
+    if (dragMode == ZrWidgetFrame::DragNone)
         return;
     applyDrag(dragMode, event->globalPosition().toPoint());
     endDrag();
@@ -194,18 +199,19 @@ void ZrWidgetFramePrivate::release(QMouseEvent *event)
 
 void ZrWidgetFramePrivate::endDrag()
 {
-    dragMode = FrameDragNone;
+    dragMode = ZrWidgetFrame::DragNone;
     armedDragRunning = false;
+    zoneCursorShown = false;
     window->unsetCursor();
 }
 
-void ZrWidgetFramePrivate::setArmed(int mode)
+void ZrWidgetFramePrivate::setArmed(ZrWidgetFrame::DragMode mode)
 {
     if (!window)
         return;
     armedMode = mode;
     // While armed, every press on the window is the frame's, whichever widget it hits.
-    if (mode != FrameDragNone) {
+    if (mode != ZrWidgetFrame::DragNone) {
         qApp->installEventFilter(q);
         Qt::CursorShape shape = Qt::SizeAllCursor;
         frameDragCursor(mode, &shape);
@@ -225,12 +231,12 @@ bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        if (armedMode == FrameDragNone)
+        if (armedMode == ZrWidgetFrame::DragNone)
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const int mode = armedMode;
+        const ZrWidgetFrame::DragMode mode = armedMode;
         armedDragRunning = mouse->button() == Qt::LeftButton;
-        setArmed(FrameDragNone);
+        setArmed(ZrWidgetFrame::DragNone);
         if (!armedDragRunning)
             return true;
         // The press as the window itself would have had it.
@@ -264,22 +270,22 @@ bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
         }
         return true;
     case QEvent::KeyPress:
-        if (armedMode == FrameDragNone || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        if (armedMode == ZrWidgetFrame::DragNone || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
             return false;
-        setArmed(FrameDragNone);
+        setArmed(ZrWidgetFrame::DragNone);
         return true;
     case QEvent::WindowDeactivate:
-        if (widget == window && armedMode != FrameDragNone)
-            setArmed(FrameDragNone);
+        if (widget == window && armedMode != ZrWidgetFrame::DragNone)
+            setArmed(ZrWidgetFrame::DragNone);
         return false;
     default:
         return false;
     }
 }
 
-void ZrWidgetFramePrivate::applyDrag(int mode, const QPoint &globalPos)
+void ZrWidgetFramePrivate::applyDrag(ZrWidgetFrame::DragMode mode, const QPoint &globalPos)
 {
-    if (mode == FrameDragMove) {
+    if (mode == ZrWidgetFrame::DragMove) {
         // A move ends where the last (clamped) move put the window.
         window->move(frameMovePosition(start, currentGlobalPos));
         return;
@@ -349,14 +355,14 @@ QRegion ZrWidgetFrame::maskRegion(const QSize &size) const
     return d->mask.cachedRegion(size);
 }
 
-int ZrWidgetFrame::hitTest(const QPoint &pos) const
+ZrWidgetFrame::DragMode ZrWidgetFrame::hitTest(const QPoint &pos) const
 {
     if (!d->window)
         return DragNone;
     return frameHitTest(d->window->size(), pos, d->resizeMargins, d->resizable());
 }
 
-int ZrWidgetFrame::dragMode() const
+ZrWidgetFrame::DragMode ZrWidgetFrame::dragMode() const
 {
     return d->dragMode;
 }
@@ -366,7 +372,7 @@ void ZrWidgetFrame::armDrag(DragMode mode)
     d->setArmed(mode);
 }
 
-int ZrWidgetFrame::armedDrag() const
+ZrWidgetFrame::DragMode ZrWidgetFrame::armedDrag() const
 {
     return d->armedMode;
 }
@@ -417,10 +423,20 @@ void ZrWidgetFrame::setFrameResizeMargin(const QString &margins)
 
 void ZrWidgetFrame::detectAndSetMouseDragmode()
 {
-    // During a drag the drag's own cursor stays, wherever the pointer lags behind.
-    if (!d->window || d->window->isMaximized() || d->dragMode != DragNone)
+    if (!d->window || d->window->isMaximized() || !d->window->isVisible()) {
+        d->pollTimer->stop();
         return;
-    d->showHoverCursor(d->window->mapFromGlobal(QCursor::pos(d->window->screen())));
+    }
+    // During a drag the drag's own cursor stays, wherever the pointer lags behind.
+    if (d->dragMode != DragNone)
+        return;
+    const QPoint pos = d->window->mapFromGlobal(QCursor::pos(d->window->screen()));
+    d->showHoverCursor(pos);
+    // Once the pointer is off the window and its cursor is the default again, no poll
+    // can change anything until the pointer comes back, which restarts it: an idle
+    // window costs no wake-ups.
+    if (!d->window->rect().contains(pos) && !d->zoneCursorShown)
+        d->pollTimer->stop();
 }
 
 bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
@@ -430,8 +446,15 @@ bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
     // A maximised window ignores the mouse, so nothing would take back a resize
     // cursor shown at an edge (a maximise button at the top edge shows one) or
     // finish a drag in progress.
-    if (watched == d->window && event->type() == QEvent::WindowStateChange && d->window->isMaximized())
-        d->endDrag();
+    if (watched == d->window && event->type() == QEvent::WindowStateChange) {
+        if (d->window->isMaximized()) {
+            d->endDrag();
+            d->pollTimer->stop();
+        } else if (d->window->underMouse()) {
+            // Restored under a pointer that may never move: the poll shows the zone.
+            d->pollTimer->start(cursorPollInterval);
+        }
+    }
     if (watched == d->window && !d->window->isMaximized()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

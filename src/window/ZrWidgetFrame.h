@@ -80,9 +80,9 @@ public:
     QRegion maskRegion(const QSize &size) const;
 
     /// The drag mode of a press at `pos` (window coordinates).
-    int hitTest(const QPoint &pos) const;
+    DragMode hitTest(const QPoint &pos) const;
     /// The drag in progress, DragNone when there is none.
-    int dragMode() const;
+    DragMode dragMode() const;
 
     /// Lets the next left press anywhere on the window start the drag `mode`
     /// (DragMove or a resize), handed to the window system where it can, as the
@@ -91,7 +91,7 @@ public:
     /// button or the window losing activation cancels it, and so does DragNone.
     void armDrag(DragMode mode);
     /// The drag armDrag() is waiting to start, DragNone when there is none.
-    int armedDrag() const;
+    DragMode armedDrag() const;
 
     QString maskImage() const;
     void setMaskImage(const QString &path);
@@ -104,7 +104,8 @@ public:
 
 public Q_SLOTS:
     /// Shows the cursor of the zone under the pointer (nothing while maximised or
-    /// during a drag); run every 200 ms once the pointer first entered the window.
+    /// during a drag); run every 200 ms from the pointer's entering the window until
+    /// it is off the window again with the default cursor back.
     void detectAndSetMouseDragmode();
 
 protected:

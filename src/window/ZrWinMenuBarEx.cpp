@@ -20,8 +20,16 @@ void placeAlone(QWidget *container, QWidget *widget)
 
 } // namespace
 
+class ZrWinMenuBarExPrivate
+{
+public:
+    QWidget *menuBarContainer = nullptr;
+    QWidget *userWndContainer = nullptr;
+};
+
 ZrWinMenuBarEx::ZrWinMenuBarEx(QWidget *parent)
     : QFrame(parent)
+    , d(new ZrWinMenuBarExPrivate)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ZrWinMenuBarEx"));
@@ -32,16 +40,16 @@ ZrWinMenuBarEx::ZrWinMenuBarEx(QWidget *parent)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_menuBarContainer = new QWidget(this);
-    m_menuBarContainer->setObjectName(QStringLiteral("menuBarContainer"));
-    m_menuBarContainer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    layout->addWidget(m_menuBarContainer);
+    d->menuBarContainer = new QWidget(this);
+    d->menuBarContainer->setObjectName(QStringLiteral("menuBarContainer"));
+    d->menuBarContainer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    layout->addWidget(d->menuBarContainer);
 
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
-    m_userWndContainer = new QWidget(this);
-    m_userWndContainer->setObjectName(QStringLiteral("userWndContainer"));
-    layout->addWidget(m_userWndContainer);
+    d->userWndContainer = new QWidget(this);
+    d->userWndContainer->setObjectName(QStringLiteral("userWndContainer"));
+    layout->addWidget(d->userWndContainer);
 }
 
 ZrWinMenuBarEx::~ZrWinMenuBarEx() = default;
@@ -52,12 +60,12 @@ void ZrWinMenuBarEx::setMenuBarContent(QWidget *widget)
         return;
     // At its size hint, so that the row's free space stays between it and the user widget.
     widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    placeAlone(m_menuBarContainer, widget);
+    placeAlone(d->menuBarContainer, widget);
 }
 
 void ZrWinMenuBarEx::setUserWidget(QWidget *widget)
 {
     if (!widget)
         return;
-    placeAlone(m_userWndContainer, widget);
+    placeAlone(d->userWndContainer, widget);
 }

@@ -5,6 +5,10 @@
 
 #include <QFrame>
 
+#include <memory>
+
+class ZrWinMenuBarExPrivate;
+
 /**
  * The row under the caption of an extended title bar: the application's menu bar
  * at the left, free space, and a widget of the application's own at the right.
@@ -25,8 +29,7 @@ public:
 
 private:
     Q_DISABLE_COPY(ZrWinMenuBarEx)
-    QWidget *m_menuBarContainer = nullptr;
-    QWidget *m_userWndContainer = nullptr;
+    std::unique_ptr<ZrWinMenuBarExPrivate> const d;
 };
 
 #endif

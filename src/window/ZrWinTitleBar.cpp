@@ -168,7 +168,10 @@ void ZrWinTitleBarPrivate::setupForm()
         button->setFocusPolicy(Qt::NoFocus);
 
     retranslateUi();
-    QMetaObject::connectSlotsByName(q);
+    QObject::connect(btnMinimize, &QToolButton::clicked, q, &ZrWinTitleBar::on_btnMinimize_clicked);
+    QObject::connect(btnRestore, &QToolButton::clicked, q, &ZrWinTitleBar::on_btnRestore_clicked);
+    QObject::connect(btnMaximize, &QToolButton::clicked, q, &ZrWinTitleBar::on_btnMaximize_clicked);
+    QObject::connect(btnClose, &QToolButton::clicked, q, &ZrWinTitleBar::on_btnClose_clicked);
 }
 
 void ZrWinTitleBarPrivate::retranslateUi()

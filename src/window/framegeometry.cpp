@@ -59,7 +59,8 @@ bool parseFrameMargins(const QString &text, FrameMargins &margins)
     return true;
 }
 
-int frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins &m, bool resizable)
+ZrWidgetFrame::DragMode frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins &m,
+                                     bool resizable)
 {
     const QRect r(QPoint(0, 0), windowSize);
     const int x = pos.x();
@@ -72,42 +73,42 @@ int frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins 
         const bool insideX = r.left() < x && x < r.right();
         const bool insideY = r.top() < y && y < r.bottom();
         if (nearLeft && nearTop)
-            return FrameDragTopLeft;
+            return ZrWidgetFrame::DragTopLeft;
         if (nearLeft && nearBottom)
-            return FrameDragBottomLeft;
+            return ZrWidgetFrame::DragBottomLeft;
         if (nearRight && nearTop)
-            return FrameDragTopRight;
+            return ZrWidgetFrame::DragTopRight;
         if (nearRight && nearBottom)
-            return FrameDragBottomRight;
+            return ZrWidgetFrame::DragBottomRight;
         if (insideX && nearTop)
-            return FrameDragTop;
+            return ZrWidgetFrame::DragTop;
         if (insideY && nearLeft)
-            return FrameDragLeft;
+            return ZrWidgetFrame::DragLeft;
         if (insideX && nearBottom)
-            return FrameDragBottom;
+            return ZrWidgetFrame::DragBottom;
         if (insideY && nearRight)
-            return FrameDragRight;
+            return ZrWidgetFrame::DragRight;
     }
-    return r.contains(pos) ? FrameDragMove : FrameDragNone;
+    return r.contains(pos) ? ZrWidgetFrame::DragMove : ZrWidgetFrame::DragNone;
 }
 
-bool frameDragCursor(int mode, Qt::CursorShape *shape)
+bool frameDragCursor(ZrWidgetFrame::DragMode mode, Qt::CursorShape *shape)
 {
     switch (mode) {
-    case FrameDragLeft:
-    case FrameDragRight:
+    case ZrWidgetFrame::DragLeft:
+    case ZrWidgetFrame::DragRight:
         *shape = Qt::SizeHorCursor;
         return true;
-    case FrameDragTop:
-    case FrameDragBottom:
+    case ZrWidgetFrame::DragTop:
+    case ZrWidgetFrame::DragBottom:
         *shape = Qt::SizeVerCursor;
         return true;
-    case FrameDragTopLeft:
-    case FrameDragBottomRight:
+    case ZrWidgetFrame::DragTopLeft:
+    case ZrWidgetFrame::DragBottomRight:
         *shape = Qt::SizeFDiagCursor;
         return true;
-    case FrameDragTopRight:
-    case FrameDragBottomLeft:
+    case ZrWidgetFrame::DragTopRight:
+    case ZrWidgetFrame::DragBottomLeft:
         *shape = Qt::SizeBDiagCursor;
         return true;
     default:
@@ -115,32 +116,34 @@ bool frameDragCursor(int mode, Qt::CursorShape *shape)
     }
 }
 
-Qt::Edges frameDragEdges(int mode)
+Qt::Edges frameDragEdges(ZrWidgetFrame::DragMode mode)
 {
-    if (mode == FrameDragMove)
+    if (mode == ZrWidgetFrame::DragMove)
         return {};
     Qt::Edges edges;
-    if (mode & FrameDragLeft)
+    if (mode & ZrWidgetFrame::DragLeft)
         edges |= Qt::LeftEdge;
-    if (mode & FrameDragTop)
+    if (mode & ZrWidgetFrame::DragTop)
         edges |= Qt::TopEdge;
-    if (mode & FrameDragRight)
+    if (mode & ZrWidgetFrame::DragRight)
         edges |= Qt::RightEdge;
-    if (mode & FrameDragBottom)
+    if (mode & ZrWidgetFrame::DragBottom)
         edges |= Qt::BottomEdge;
     return edges;
 }
 
-QPoint clampDragCursor(int mode, const QPoint &pos, const QRect &screen, const QRect &available)
+QPoint clampDragCursor(ZrWidgetFrame::DragMode mode, const QPoint &pos, const QRect &screen,
+                       const QRect &available)
 {
-    if ((mode != FrameDragMove || screen.contains(pos)) && !available.isEmpty() && !available.contains(pos))
+    if ((mode != ZrWidgetFrame::DragMove || screen.contains(pos)) && !available.isEmpty()
+        && !available.contains(pos))
         return QPoint(bounded(pos.x(), available.left(), available.right()),
                       bounded(pos.y(), available.top(), available.bottom()));
     return pos;
 }
 
-QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos, const QSize &minimumSize,
-                        const QSize &maximumSize)
+QRect frameDragGeometry(ZrWidgetFrame::DragMode mode, const FrameDragStart &start, const QPoint &pos,
+                        const QSize &minimumSize, const QSize &maximumSize)
 {
     const int dx = pos.x() - start.pressGlobalPos.x();
     const int dy = pos.y() - start.pressGlobalPos.y();
@@ -148,13 +151,13 @@ QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos
     int y = start.startWindowPos.y();
     int w = start.startSize.width();
     int h = start.startSize.height();
-    if (mode & FrameDragLeft)
+    if (mode & ZrWidgetFrame::DragLeft)
         dragLeadingEdge(x, w, dx, minimumSize.width(), maximumSize.width(), &x, &w);
-    else if (mode & FrameDragRight)
+    else if (mode & ZrWidgetFrame::DragRight)
         w = bounded(w + dx, minimumSize.width(), maximumSize.width());
-    if (mode & FrameDragTop)
+    if (mode & ZrWidgetFrame::DragTop)
         dragLeadingEdge(y, h, dy, minimumSize.height(), maximumSize.height(), &y, &h);
-    else if (mode & FrameDragBottom)
+    else if (mode & ZrWidgetFrame::DragBottom)
         h = bounded(h + dy, minimumSize.height(), maximumSize.height());
     return QRect(x, y, w, h);
 }

@@ -1,29 +1,18 @@
 #ifndef FRAMEWORK_FRAMEGEOMETRY_P_H
 #define FRAMEWORK_FRAMEGEOMETRY_P_H
 
+#include "ZrWidgetFrame.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 // The arithmetic of a frameless window's frame, kept free of widgets so that the
-// zones and the drag rules can be checked on their own.
+// zones and the drag rules can be checked on their own. Drag modes are
+// ZrWidgetFrame::DragMode: a bit set of the edges that follow the cursor (left 1,
+// top 2, right 4, bottom 8); all four bits move the window.
 namespace ZrPrivate {
-
-/// Drag modes: a bit set of the edges that follow the cursor (left 1, top 2,
-/// right 4, bottom 8); all four bits move the window.
-enum FrameDragMode {
-    FrameDragNone = 0,
-    FrameDragLeft = 1,
-    FrameDragTop = 2,
-    FrameDragTopLeft = 3,
-    FrameDragRight = 4,
-    FrameDragTopRight = 6,
-    FrameDragBottom = 8,
-    FrameDragBottomLeft = 9,
-    FrameDragBottomRight = 12,
-    FrameDragMove = 15,
-};
 
 /// Four margins in the order their text form lists them: top, right, bottom, left.
 struct FrameMargins
@@ -50,19 +39,21 @@ bool parseFrameMargins(const QString &text, FrameMargins &margins);
 /// The drag mode of a press at `pos` (window coordinates) on a window of
 /// `windowSize`. Edge zones reach `margins` pixels to either side of each edge and
 /// exist only when `resizable`; the rest of the window moves it; outside: none.
-int frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins &margins, bool resizable);
+ZrWidgetFrame::DragMode frameHitTest(const QSize &windowSize, const QPoint &pos, const FrameMargins &margins,
+                                     bool resizable);
 
 /// The cursor a drag mode shows; false for the modes that leave the cursor unset.
-bool frameDragCursor(int mode, Qt::CursorShape *shape);
+bool frameDragCursor(ZrWidgetFrame::DragMode mode, Qt::CursorShape *shape);
 
 /// The edges of a resize mode as the window system names them (none for a move).
-Qt::Edges frameDragEdges(int mode);
+Qt::Edges frameDragEdges(ZrWidgetFrame::DragMode mode);
 
 /// Where the cursor is held during a drag: a resize keeps it inside the work area
 /// `available`; a move only while it is on this screen (`screen`), so it cannot
 /// slide under the task bar but may cross to another screen. Returns `pos` when
 /// nothing needs clamping.
-QPoint clampDragCursor(int mode, const QPoint &pos, const QRect &screen, const QRect &available);
+QPoint clampDragCursor(ZrWidgetFrame::DragMode mode, const QPoint &pos, const QRect &screen,
+                       const QRect &available);
 
 /// What a drag started with: the cursor and the window's top-left corner (global)
 /// and the window's size at the press.
@@ -77,8 +68,8 @@ struct FrameDragStart
 /// and top edges, the top-left corner included, stop at the minimum and maximum
 /// sizes with the opposite edge fixed; the right and bottom edges stay within the
 /// same limits, as the window's own clamping of its geometry would keep them.
-QRect frameDragGeometry(int mode, const FrameDragStart &start, const QPoint &pos, const QSize &minimumSize,
-                        const QSize &maximumSize);
+QRect frameDragGeometry(ZrWidgetFrame::DragMode mode, const FrameDragStart &start, const QPoint &pos,
+                        const QSize &minimumSize, const QSize &maximumSize);
 
 /// The top-left corner a move puts the window at with the cursor at `pos`.
 QPoint frameMovePosition(const FrameDragStart &start, const QPoint &pos);

@@ -266,7 +266,7 @@ void tst_WlFramedWindows::titleBarDragMovesTheWindow()
     QVERIFY2(qAbs(moved.x() - by.x()) <= 4 && qAbs(moved.y() - by.y()) <= 4,
              qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
     QCOMPARE(window.size(), QSize(420, 300));
-    QCOMPARE(window.widgetFrame()->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(window.widgetFrame()->dragMode(), ZrWidgetFrame::DragNone);
 
     // The compositor kept the release; the window takes clicks again afterwards.
     const int presses = window.block->presses;

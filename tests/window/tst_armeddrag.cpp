@@ -68,25 +68,25 @@ private Q_SLOTS:
 
 void tst_ArmedDrag::nextPressAnywhereStartsTheDrag_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<ZrWidgetFrame::DragMode>("mode");
     QTest::addColumn<Qt::CursorShape>("cursor");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("move") << int(ZrWidgetFrame::DragMove) << Qt::SizeAllCursor << QRect(140, 130, 300, 200);
+    QTest::newRow("move") << ZrWidgetFrame::DragMove << Qt::SizeAllCursor << QRect(140, 130, 300, 200);
     QTest::newRow("size from the bottom-right corner")
-        << int(ZrWidgetFrame::DragBottomRight) << Qt::SizeFDiagCursor << QRect(100, 100, 340, 230);
+        << ZrWidgetFrame::DragBottomRight << Qt::SizeFDiagCursor << QRect(100, 100, 340, 230);
 }
 
 void tst_ArmedDrag::nextPressAnywhereStartsTheDrag()
 {
-    QFETCH(int, mode);
+    QFETCH(ZrWidgetFrame::DragMode, mode);
     QFETCH(Qt::CursorShape, cursor);
     QFETCH(QRect, geometry);
 
     ArmedWindow armed;
     QVERIFY(armed.ok);
     QSignalSpy clicked(armed.button, &QPushButton::clicked);
-    armed.frame->armDrag(ZrWidgetFrame::DragMode(mode));
+    armed.frame->armDrag(mode);
     QCOMPARE(armed.frame->armedDrag(), mode);
     QCOMPARE(armed.window.cursor().shape(), cursor);
     // Hover feedback leaves the armed cursor alone.
@@ -97,12 +97,12 @@ void tst_ArmedDrag::nextPressAnywhereStartsTheDrag()
     const QPoint from = armed.buttonCentre();
     const QPoint global = armed.button->mapToGlobal(from + QPoint(40, 30));
     QTest::mousePress(armed.button, Qt::LeftButton, {}, from);
-    QCOMPARE(armed.frame->armedDrag(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(armed.frame->armedDrag(), ZrWidgetFrame::DragNone);
     QCOMPARE(armed.frame->dragMode(), mode);
     QTest::mouseMove(armed.button, from + QPoint(40, 30));
     QTest::mouseRelease(armed.button, Qt::LeftButton, {}, armed.button->mapFromGlobal(global));
     QCOMPARE(armed.window.geometry(), geometry);
-    QCOMPARE(armed.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(armed.frame->dragMode(), ZrWidgetFrame::DragNone);
     QCOMPARE(clicked.count(), 0);
     QVERIFY(armed.window.cursor().shape() != cursor);
 
@@ -139,7 +139,7 @@ void tst_ArmedDrag::escapeAnotherButtonOrDeactivationCancels()
     } else {
         armed.frame->armDrag(ZrWidgetFrame::DragNone);
     }
-    QCOMPARE(armed.frame->armedDrag(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(armed.frame->armedDrag(), ZrWidgetFrame::DragNone);
     QCOMPARE(armed.window.cursor().shape(), Qt::ArrowCursor);
 
     const QRect before = armed.window.geometry();
@@ -152,22 +152,26 @@ void tst_ArmedDrag::systemMenuArmsTheFrameWhereMovesNeedAButton_data()
 {
     QTest::addColumn<bool>("needsButton");
     QTest::addColumn<SystemCommand>("command");
-    QTest::addColumn<int>("armed");
+    QTest::addColumn<ZrWidgetFrame::DragMode>("armed");
 
-    QTest::newRow("Wayland: Move arms a move") << true << SystemCommand::Move << int(ZrWidgetFrame::DragMove);
+    QTest::newRow("Wayland: Move arms a move") << true << SystemCommand::Move << ZrWidgetFrame::DragMove;
     QTest::newRow("Wayland: Size arms a corner resize")
-        << true << SystemCommand::Size << int(ZrWidgetFrame::DragBottomRight);
-    QTest::newRow("Wayland: Maximize arms nothing") << true << SystemCommand::Maximize << 0;
-    QTest::newRow("Wayland: a dismissed menu arms nothing") << true << SystemCommand::None << 0;
-    QTest::newRow("keyboard moves: Move arms nothing") << false << SystemCommand::Move << 0;
-    QTest::newRow("keyboard moves: Size arms nothing") << false << SystemCommand::Size << 0;
+        << true << SystemCommand::Size << ZrWidgetFrame::DragBottomRight;
+    QTest::newRow("Wayland: Maximize arms nothing")
+        << true << SystemCommand::Maximize << ZrWidgetFrame::DragNone;
+    QTest::newRow("Wayland: a dismissed menu arms nothing")
+        << true << SystemCommand::None << ZrWidgetFrame::DragNone;
+    QTest::newRow("keyboard moves: Move arms nothing")
+        << false << SystemCommand::Move << ZrWidgetFrame::DragNone;
+    QTest::newRow("keyboard moves: Size arms nothing")
+        << false << SystemCommand::Size << ZrWidgetFrame::DragNone;
 }
 
 void tst_ArmedDrag::systemMenuArmsTheFrameWhereMovesNeedAButton()
 {
     QFETCH(bool, needsButton);
     QFETCH(SystemCommand, command);
-    QFETCH(int, armed);
+    QFETCH(ZrWidgetFrame::DragMode, armed);
 
     FakePlatform fake;
     fake.moveNeedsButton = needsButton;

@@ -98,31 +98,34 @@ void tst_WidgetFrame::hitTestFindsTheZones_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<FrameMargins>("reach");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<ZrWidgetFrame::DragMode>("mode");
 
     const QSize s(100, 100);
     const FrameMargins two = margins(2, 2, 2, 2);
-    QTest::newRow("origin is the top-left corner") << s << QPoint(0, 0) << two << int(FrameDragTopLeft);
-    QTest::newRow("two pixels in is still the corner") << s << QPoint(2, 2) << two << int(FrameDragTopLeft);
+    QTest::newRow("origin is the top-left corner") << s << QPoint(0, 0) << two << ZrWidgetFrame::DragTopLeft;
+    QTest::newRow("two pixels in is still the corner")
+        << s << QPoint(2, 2) << two << ZrWidgetFrame::DragTopLeft;
     QTest::newRow("outside by the margin is still the corner")
-        << s << QPoint(-2, -2) << two << int(FrameDragTopLeft);
-    QTest::newRow("three pixels in is the window") << s << QPoint(3, 3) << two << int(FrameDragMove);
-    QTest::newRow("left edge at mid height") << s << QPoint(1, 50) << two << int(FrameDragLeft);
-    QTest::newRow("centre moves") << s << QPoint(50, 50) << two << int(FrameDragMove);
-    QTest::newRow("top edge") << s << QPoint(50, 1) << two << int(FrameDragTop);
-    QTest::newRow("right edge is the last column") << s << QPoint(99, 50) << two << int(FrameDragRight);
-    QTest::newRow("right edge reaches out") << s << QPoint(101, 50) << two << int(FrameDragRight);
-    QTest::newRow("bottom edge") << s << QPoint(50, 98) << two << int(FrameDragBottom);
-    QTest::newRow("top-right corner") << s << QPoint(98, 1) << two << int(FrameDragTopRight);
-    QTest::newRow("bottom-left corner") << s << QPoint(0, 99) << two << int(FrameDragBottomLeft);
-    QTest::newRow("bottom-right corner") << s << QPoint(99, 99) << two << int(FrameDragBottomRight);
-    QTest::newRow("beyond the reach is nothing") << s << QPoint(103, 50) << two << int(FrameDragNone);
-    QTest::newRow("far outside is nothing") << s << QPoint(-50, -50) << two << int(FrameDragNone);
-    QTest::newRow("wide left margin") << s << QPoint(6, 50) << margins(3, 4, 5, 6) << int(FrameDragLeft);
-    QTest::newRow("wide bottom margin") << s << QPoint(50, 94) << margins(3, 4, 5, 6) << int(FrameDragBottom);
-    QTest::newRow("narrow top margin") << s << QPoint(50, 4) << margins(3, 4, 5, 6) << int(FrameDragMove);
+        << s << QPoint(-2, -2) << two << ZrWidgetFrame::DragTopLeft;
+    QTest::newRow("three pixels in is the window") << s << QPoint(3, 3) << two << ZrWidgetFrame::DragMove;
+    QTest::newRow("left edge at mid height") << s << QPoint(1, 50) << two << ZrWidgetFrame::DragLeft;
+    QTest::newRow("centre moves") << s << QPoint(50, 50) << two << ZrWidgetFrame::DragMove;
+    QTest::newRow("top edge") << s << QPoint(50, 1) << two << ZrWidgetFrame::DragTop;
+    QTest::newRow("right edge is the last column") << s << QPoint(99, 50) << two << ZrWidgetFrame::DragRight;
+    QTest::newRow("right edge reaches out") << s << QPoint(101, 50) << two << ZrWidgetFrame::DragRight;
+    QTest::newRow("bottom edge") << s << QPoint(50, 98) << two << ZrWidgetFrame::DragBottom;
+    QTest::newRow("top-right corner") << s << QPoint(98, 1) << two << ZrWidgetFrame::DragTopRight;
+    QTest::newRow("bottom-left corner") << s << QPoint(0, 99) << two << ZrWidgetFrame::DragBottomLeft;
+    QTest::newRow("bottom-right corner") << s << QPoint(99, 99) << two << ZrWidgetFrame::DragBottomRight;
+    QTest::newRow("beyond the reach is nothing") << s << QPoint(103, 50) << two << ZrWidgetFrame::DragNone;
+    QTest::newRow("far outside is nothing") << s << QPoint(-50, -50) << two << ZrWidgetFrame::DragNone;
+    QTest::newRow("wide left margin") << s << QPoint(6, 50) << margins(3, 4, 5, 6) << ZrWidgetFrame::DragLeft;
+    QTest::newRow("wide bottom margin")
+        << s << QPoint(50, 94) << margins(3, 4, 5, 6) << ZrWidgetFrame::DragBottom;
+    QTest::newRow("narrow top margin")
+        << s << QPoint(50, 4) << margins(3, 4, 5, 6) << ZrWidgetFrame::DragMove;
     QTest::newRow("zero margins still hit the edge pixel")
-        << s << QPoint(0, 50) << margins(0, 0, 0, 0) << int(FrameDragLeft);
+        << s << QPoint(0, 50) << margins(0, 0, 0, 0) << ZrWidgetFrame::DragLeft;
 }
 
 void tst_WidgetFrame::hitTestFindsTheZones()
@@ -130,7 +133,7 @@ void tst_WidgetFrame::hitTestFindsTheZones()
     QFETCH(QSize, size);
     QFETCH(QPoint, pos);
     QFETCH(FrameMargins, reach);
-    QFETCH(int, mode);
+    QFETCH(ZrWidgetFrame::DragMode, mode);
     QCOMPARE(frameHitTest(size, pos, reach, true), mode);
 }
 
@@ -138,30 +141,30 @@ void tst_WidgetFrame::framesWithoutTheMaximizeHintOrResizingOnlyMove_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<bool>("resizeEnabled");
-    QTest::addColumn<int>("edgeMode");
+    QTest::addColumn<ZrWidgetFrame::DragMode>("edgeMode");
 
     QTest::newRow("maximize hint and resizing: edges resize")
-        << int(resizableFlags) << true << int(ZrWidgetFrame::DragLeft);
+        << int(resizableFlags) << true << ZrWidgetFrame::DragLeft;
     QTest::newRow("no maximize hint: edges move")
         << int(Qt::Window | Qt::FramelessWindowHint | Qt::WindowCloseButtonHint) << true
-        << int(ZrWidgetFrame::DragMove);
+        << ZrWidgetFrame::DragMove;
     QTest::newRow("resizing switched off: edges move")
-        << int(resizableFlags) << false << int(ZrWidgetFrame::DragMove);
+        << int(resizableFlags) << false << ZrWidgetFrame::DragMove;
 }
 
 void tst_WidgetFrame::framesWithoutTheMaximizeHintOrResizingOnlyMove()
 {
     QFETCH(int, flags);
     QFETCH(bool, resizeEnabled);
-    QFETCH(int, edgeMode);
+    QFETCH(ZrWidgetFrame::DragMode, edgeMode);
     QWidget window(nullptr, Qt::WindowFlags(flags));
     window.resize(100, 100);
     ZrWidgetFrame frame(&window);
     frame.attachWindow(&window, false, nullptr);
     frame.setResizeWidgetFrame(resizeEnabled);
     QCOMPARE(frame.hitTest(QPoint(1, 50)), edgeMode);
-    QCOMPARE(frame.hitTest(QPoint(50, 50)), int(ZrWidgetFrame::DragMove));
-    QCOMPARE(frame.hitTest(QPoint(300, 50)), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(frame.hitTest(QPoint(50, 50)), ZrWidgetFrame::DragMove);
+    QCOMPARE(frame.hitTest(QPoint(300, 50)), ZrWidgetFrame::DragNone);
 }
 
 void tst_WidgetFrame::marginsRoundTripAndIgnoreIncompleteTexts_data()
@@ -202,44 +205,44 @@ void tst_WidgetFrame::marginsRoundTripAndIgnoreIncompleteTexts()
 
 void tst_WidgetFrame::dragRulesGiveTheGeometry_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<ZrWidgetFrame::DragMode>("mode");
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QRect>("geometry");
 
     // The window is 200 x 100 at (100, 100), pressed at (103, 103), limits 50 x 40 to 300 x 160.
     QTest::newRow("right edge follows dx")
-        << int(FrameDragRight) << QPoint(123, 103) << QRect(100, 100, 220, 100);
+        << ZrWidgetFrame::DragRight << QPoint(123, 103) << QRect(100, 100, 220, 100);
     QTest::newRow("right edge stops at the maximum")
-        << int(FrameDragRight) << QPoint(403, 103) << QRect(100, 100, 300, 100);
+        << ZrWidgetFrame::DragRight << QPoint(403, 103) << QRect(100, 100, 300, 100);
     QTest::newRow("right edge stops at the minimum")
-        << int(FrameDragRight) << QPoint(-300, 103) << QRect(100, 100, 50, 100);
+        << ZrWidgetFrame::DragRight << QPoint(-300, 103) << QRect(100, 100, 50, 100);
     QTest::newRow("bottom edge follows dy")
-        << int(FrameDragBottom) << QPoint(103, 133) << QRect(100, 100, 200, 130);
+        << ZrWidgetFrame::DragBottom << QPoint(103, 133) << QRect(100, 100, 200, 130);
     QTest::newRow("bottom-right follows both")
-        << int(FrameDragBottomRight) << QPoint(113, 93) << QRect(100, 100, 210, 90);
+        << ZrWidgetFrame::DragBottomRight << QPoint(113, 93) << QRect(100, 100, 210, 90);
     QTest::newRow("left edge keeps the right edge")
-        << int(FrameDragLeft) << QPoint(83, 103) << QRect(80, 100, 220, 100);
+        << ZrWidgetFrame::DragLeft << QPoint(83, 103) << QRect(80, 100, 220, 100);
     QTest::newRow("left edge past the minimum holds the minimum")
-        << int(FrameDragLeft) << QPoint(290, 103) << QRect(250, 100, 50, 100);
+        << ZrWidgetFrame::DragLeft << QPoint(290, 103) << QRect(250, 100, 50, 100);
     QTest::newRow("left edge past the maximum holds the maximum")
-        << int(FrameDragLeft) << QPoint(-100, 103) << QRect(0, 100, 300, 100);
+        << ZrWidgetFrame::DragLeft << QPoint(-100, 103) << QRect(0, 100, 300, 100);
     QTest::newRow("top edge keeps the bottom edge")
-        << int(FrameDragTop) << QPoint(103, 113) << QRect(100, 110, 200, 90);
+        << ZrWidgetFrame::DragTop << QPoint(103, 113) << QRect(100, 110, 200, 90);
     QTest::newRow("top edge past the minimum holds the minimum")
-        << int(FrameDragTop) << QPoint(103, 190) << QRect(100, 160, 200, 40);
+        << ZrWidgetFrame::DragTop << QPoint(103, 190) << QRect(100, 160, 200, 40);
     QTest::newRow("top edge past the maximum holds the maximum")
-        << int(FrameDragTop) << QPoint(103, -100) << QRect(100, 40, 200, 160);
+        << ZrWidgetFrame::DragTop << QPoint(103, -100) << QRect(100, 40, 200, 160);
     QTest::newRow("top-right: top rule and right width")
-        << int(FrameDragTopRight) << QPoint(133, 83) << QRect(100, 80, 230, 120);
+        << ZrWidgetFrame::DragTopRight << QPoint(133, 83) << QRect(100, 80, 230, 120);
     QTest::newRow("bottom-left: left rule and bottom height")
-        << int(FrameDragBottomLeft) << QPoint(93, 123) << QRect(90, 100, 210, 120);
+        << ZrWidgetFrame::DragBottomLeft << QPoint(93, 123) << QRect(90, 100, 210, 120);
     QTest::newRow("top-left keeps the bottom-right corner at both limits")
-        << int(FrameDragTopLeft) << QPoint(-500, 290) << QRect(0, 160, 300, 40);
+        << ZrWidgetFrame::DragTopLeft << QPoint(-500, 290) << QRect(0, 160, 300, 40);
 }
 
 void tst_WidgetFrame::dragRulesGiveTheGeometry()
 {
-    QFETCH(int, mode);
+    QFETCH(ZrWidgetFrame::DragMode, mode);
     QFETCH(QPoint, pos);
     QFETCH(QRect, geometry);
     const FrameDragStart start{QPoint(103, 103), QPoint(100, 100), QSize(200, 100)};
@@ -249,26 +252,26 @@ void tst_WidgetFrame::dragRulesGiveTheGeometry()
 
 void tst_WidgetFrame::cursorIsHeldInsideTheWorkArea_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<ZrWidgetFrame::DragMode>("mode");
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QPoint>("held");
 
     // Screen 0,0 1000x800 with a task bar below y = 760; a second screen to the right.
     QTest::newRow("resize into the task bar is held above it")
-        << int(FrameDragBottom) << QPoint(500, 790) << QPoint(500, 759);
+        << ZrWidgetFrame::DragBottom << QPoint(500, 790) << QPoint(500, 759);
     QTest::newRow("resize onto the other screen is held at the edge")
-        << int(FrameDragRight) << QPoint(1200, 300) << QPoint(999, 300);
+        << ZrWidgetFrame::DragRight << QPoint(1200, 300) << QPoint(999, 300);
     QTest::newRow("move into the task bar is held above it")
-        << int(FrameDragMove) << QPoint(500, 790) << QPoint(500, 759);
+        << ZrWidgetFrame::DragMove << QPoint(500, 790) << QPoint(500, 759);
     QTest::newRow("move onto the other screen passes")
-        << int(FrameDragMove) << QPoint(1200, 790) << QPoint(1200, 790);
+        << ZrWidgetFrame::DragMove << QPoint(1200, 790) << QPoint(1200, 790);
     QTest::newRow("inside the work area nothing changes")
-        << int(FrameDragLeft) << QPoint(10, 10) << QPoint(10, 10);
+        << ZrWidgetFrame::DragLeft << QPoint(10, 10) << QPoint(10, 10);
 }
 
 void tst_WidgetFrame::cursorIsHeldInsideTheWorkArea()
 {
-    QFETCH(int, mode);
+    QFETCH(ZrWidgetFrame::DragMode, mode);
     QFETCH(QPoint, pos);
     QFETCH(QPoint, held);
     QCOMPARE(clampDragCursor(mode, pos, QRect(0, 0, 1000, 800), QRect(0, 0, 1000, 760)), held);
@@ -301,7 +304,7 @@ void tst_WidgetFrame::constructionLeavesTheFrameInvisible()
     QCOMPARE(frame.geometry(), QRect(0, 0, 0, 0));
     QCOMPARE(frame.windowFlags() & Qt::WindowType_Mask, Qt::Widget);
     QCOMPARE(frame.titleBar(), nullptr);
-    QCOMPARE(frame.dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(frame.dragMode(), ZrWidgetFrame::DragNone);
     QCOMPARE(frame.resizeWidgetFrame(), true);
     QCOMPARE(frame.maskImage(), QString());
     QPixmap target;
@@ -360,19 +363,19 @@ void tst_WidgetFrame::pressesStartDragsOnlyWithTheLeftButtonInside()
     FramedWindow w;
     QVERIFY(w.ok);
     QTest::mousePress(&w.window, Qt::RightButton, {}, QPoint(150, 100));
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
     QTest::mouseRelease(&w.window, Qt::RightButton, {}, QPoint(150, 100));
 
     QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(150, 100));
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragMove));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragMove);
     QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(150, 100));
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
 
     QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(298, 100));
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragRight));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragRight);
     QCOMPARE(w.window.cursor().shape(), Qt::SizeHorCursor);
     QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(298, 100));
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
     QTest::mouseMove(&w.window, QPoint(150, 100));
     QCOMPARE(w.window.cursor().shape(), Qt::ArrowCursor);
 }
@@ -410,7 +413,7 @@ void tst_WidgetFrame::dragsMoveAndResizeTheWindow()
     QCOMPARE(w.window.geometry(), QRect(100, 100, 300, 200));
     w.drag(from, to);
     QTRY_COMPARE(w.window.geometry(), geometry);
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
 }
 
 void tst_WidgetFrame::pressWithoutMoveStillReachesTheWindow()
@@ -494,7 +497,7 @@ void tst_WidgetFrame::maximizedWindowIgnoresTheMouse()
     QTest::mouseMove(&w.window, QPoint(0, 100));
     QCOMPARE(w.window.cursor().shape(), Qt::ArrowCursor);
     w.drag(QPoint(150, 100), QPoint(250, 200));
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
     QCOMPARE(w.window.geometry(), maximized);
 }
 
@@ -519,7 +522,7 @@ void tst_WidgetFrame::maximizingTakesBackTheResizeCursor()
     w.window.showMaximized();
     QTRY_VERIFY(w.window.isMaximized());
     QCOMPARE(w.window.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(w.frame->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
     if (dragging)
         QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(299, 100));
     // The poll leaves a maximised window alone; the cursor stays the default.

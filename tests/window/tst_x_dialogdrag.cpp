@@ -145,7 +145,7 @@ void tst_XDialogDrag::aFreshNonModalDialogMovesByTheDragOnly()
                                 .arg(moved.y())));
         // The toolkit knows where the window went.
         QTRY_COMPARE(dialog.pos(), start + moved);
-        QCOMPARE(dialog.widgetFrame()->dragMode(), int(ZrWidgetFrame::DragNone));
+        QCOMPARE(dialog.widgetFrame()->dragMode(), ZrWidgetFrame::DragNone);
     }
 }
 

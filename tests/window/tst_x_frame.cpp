@@ -163,7 +163,7 @@ void tst_XFrame::draggingTheWindowHandsTheMoveToTheWindowManager()
     // The release the window manager kept reached the widget that had the press, once.
     QCOMPARE(window.probe->presses, 1);
     QTRY_COMPARE(window.probe->releases, 1);
-    QCOMPARE(window.widgetFrame()->dragMode(), int(ZrWidgetFrame::DragNone));
+    QCOMPARE(window.widgetFrame()->dragMode(), ZrWidgetFrame::DragNone);
 
     // The window takes clicks again afterwards.
     const QPoint again = window.probe->mapToGlobal(window.probe->rect().center());

@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>DemoSplash</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Loading skins and languages...</source>
+        <translation>Skins und Sprachen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Building the main window...</source>
+        <translation>Das Hauptfenster wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Showing the start-up picture again...</source>
+        <translation>Das Startbild wird noch einmal gezeigt...</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <location filename="../demowindow.cpp" line="37"/>
@@ -147,6 +166,10 @@
         <location filename="../demowindow.cpp" line="42"/>
         <source>Dialogs</source>
         <translation>Dialoge</translation>
+    </message>
+    <message>
+        <source>Pickers</source>
+        <translation>Auswahl</translation>
     </message>
 </context>
 <context>
@@ -772,6 +795,33 @@
         <location filename="../demomainwindows.cpp" line="76"/>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>PickersPage</name>
+    <message>
+        <source>The framework's colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit's own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
+        <translation>Die Farb- und Schriftdialoge des Frameworks sind gerahmt und mit Skins versehen wie jedes andere Fenster der Familie. Der Farbdialog bewahrt seine benutzerdefinierten Farben am selben Ort auf wie der des Toolkits; Farben lassen sich zwischen seinen Feldern, seiner Vorschau und anderen Anwendungen ziehen. Der Schriftdialog filtert die Schriftfamilien nach Schriftsystem.</translation>
+    </message>
+    <message>
+        <source>Choose a colour...</source>
+        <translation>Farbe wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a font...</source>
+        <translation>Schriftart wählen...</translation>
+    </message>
+    <message>
+        <source>Show the splash screen</source>
+        <translation>Startbild zeigen</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog</source>
+        <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
+    </message>
+    <message>
+        <source>Colour %1, font %2 %3 pt</source>
+        <translation>Farbe %1, Schrift %2 %3 pt</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>DemoSplash</name>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Loading skins and languages...</source>
+        <translation>正在加载皮肤和语言...</translation>
+    </message>
+    <message>
+        <source>Building the main window...</source>
+        <translation>正在构建主窗口...</translation>
+    </message>
+    <message>
+        <source>Showing the start-up picture again...</source>
+        <translation>再次显示启动画面...</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <location filename="../demowindow.cpp" line="37"/>
@@ -147,6 +166,10 @@
         <location filename="../demowindow.cpp" line="42"/>
         <source>Dialogs</source>
         <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Pickers</source>
+        <translation>选择器</translation>
     </message>
 </context>
 <context>
@@ -772,6 +795,33 @@
         <location filename="../demomainwindows.cpp" line="76"/>
         <source>Ready</source>
         <translation>就绪</translation>
+    </message>
+</context>
+<context>
+    <name>PickersPage</name>
+    <message>
+        <source>The framework's colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit's own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
+        <translation>框架的颜色和字体对话框与产品家族的其他窗口一样带有边框和皮肤。颜色对话框将自定义颜色保存在与工具包自带对话框相同的位置；颜色可以在色块、预览和其他应用程序之间拖放。字体对话框按书写系统筛选字体族。</translation>
+    </message>
+    <message>
+        <source>Choose a colour...</source>
+        <translation>选择颜色...</translation>
+    </message>
+    <message>
+        <source>Choose a font...</source>
+        <translation>选择字体...</translation>
+    </message>
+    <message>
+        <source>Show the splash screen</source>
+        <translation>显示启动画面</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog</source>
+        <translation>敏捷的棕色狐狸跳过了懒狗</translation>
+    </message>
+    <message>
+        <source>Colour %1, font %2 %3 pt</source>
+        <translation>颜色 %1，字体 %2 %3 磅</translation>
     </message>
 </context>
 <context>
