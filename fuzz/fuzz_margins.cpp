@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QSize window(extent.x(), extent.y());
     const QPoint pos = point(lines.at(3), 0);
 
-    const int mode = frameHitTest(window, pos, resize, true);
+    const auto mode = frameHitTest(window, pos, resize, true);
     Qt::CursorShape shape;
     (void)frameDragCursor(mode, &shape);
     (void)frameDragEdges(mode);

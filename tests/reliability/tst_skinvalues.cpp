@@ -35,20 +35,20 @@ void tst_SkinValues::hitTestTakesAnyReach_data()
 
     // FrameMargins lists top, right, bottom, left.
     QTest::newRow("the whole window is near a right edge of reach INT_MAX")
-        << FrameMargins{0, INT_MAX, 0, 0} << QPoint(50, 50) << int(FrameDragRight);
+        << FrameMargins{0, INT_MAX, 0, 0} << QPoint(50, 50) << int(ZrWidgetFrame::DragRight);
     QTest::newRow("reach INT_MAX on the left and top makes a corner")
-        << FrameMargins{INT_MAX, 0, 0, INT_MAX} << QPoint(50, 50) << int(FrameDragTopLeft);
+        << FrameMargins{INT_MAX, 0, 0, INT_MAX} << QPoint(50, 50) << int(ZrWidgetFrame::DragTopLeft);
     QTest::newRow("a reach of INT_MIN reaches nothing")
-        << FrameMargins{INT_MIN, INT_MIN, INT_MIN, INT_MIN} << QPoint(0, 0) << int(FrameDragMove);
+        << FrameMargins{INT_MIN, INT_MIN, INT_MIN, INT_MIN} << QPoint(0, 0) << int(ZrWidgetFrame::DragMove);
     QTest::newRow("a zone reaches outside the window too")
-        << FrameMargins{0, INT_MAX, 0, 0} << QPoint(-1, 50) << int(FrameDragRight);
+        << FrameMargins{0, INT_MAX, 0, 0} << QPoint(-1, 50) << int(ZrWidgetFrame::DragRight);
 }
 
 void tst_SkinValues::hitTestTakesAnyReach()
 {
     QFETCH(FrameMargins, margins);
     QFETCH(QPoint, pos);
-    QTEST(frameHitTest(QSize(100, 100), pos, margins, true), "mode");
+    QTEST(int(frameHitTest(QSize(100, 100), pos, margins, true)), "mode");
 }
 
 void tst_SkinValues::extremeMaskMarginsCutAsTheRenderingDoes_data()
