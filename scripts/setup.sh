@@ -3,7 +3,9 @@
 # or builds and runs every test.
 #
 #   bash scripts/setup.sh demo    install what is missing, build, start the demo
-#   bash scripts/setup.sh test    install what is missing, build, run all tests
+#   bash scripts/setup.sh test    install what is missing, build, run all tests; then build
+#                                 and run them again with sanitizers (scripts/test-sanitizers.sh)
+#                                 and replay the fuzz targets' inputs (scripts/fuzz.sh --check)
 #
 # Works as root or as a user with sudo. Build folders: build/ (demo), build-tests/.
 set -euo pipefail
@@ -16,7 +18,7 @@ common_packages=(build-essential cmake git pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
 test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick weston qt6-wayland
-    fonts-dejavu-core fonts-noto-core fonts-noto-cjk)
+    fonts-dejavu-core fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 # The demo's Chinese texts need a CJK font.
 demo_packages=(fonts-noto-cjk)
 
@@ -52,8 +54,9 @@ test)
     install_missing "${common_packages[@]}" "${test_packages[@]}"
     cmake -S "$here" -B "$here/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build "$here/build-tests" -j"$jobs"
-    cd "$here/build-tests"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${@:2}"
+    (cd "$here/build-tests" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${@:2}")
+    SANITIZE_JOBS=$jobs bash "$here/scripts/test-sanitizers.sh" "$here/build-sanitize" "${@:2}"
+    FUZZ_JOBS=$jobs bash "$here/scripts/fuzz.sh" --check
     ;;
 *)
     echo "usage: $0 demo|test" >&2

@@ -2,6 +2,7 @@
 
 #include "des_p.h"
 #include "productfilekey_p.h"
+#include "xmlreader_p.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,9 @@ QString readContent(const QString &encodedPath, const QString &plainPath)
     if (encoded)
         return decode(file.read(maxEncodedSize));
 
+    // A file too large for the XML reader is not read at all: it counts as missing.
+    if (file.size() > Xml::maximumDocumentSize)
+        return QString();
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     return stream.readAll();

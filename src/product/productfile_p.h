@@ -27,7 +27,8 @@ QString decode(const QByteArray &encoded, const QByteArray &key = ProductFile::k
 QByteArray encode(const QByteArray &utf8, const QByteArray &key = ProductFile::key());
 
 /// Reads one pair of files: the encoded file when it exists (no fallback when it
-/// cannot be read), else the plain UTF-8 file, else an empty string.
+/// cannot be read), else the plain UTF-8 file, else an empty string. A plain file larger
+/// than Xml::maximumDocumentSize bytes reads as empty too.
 QString readContent(const QString &encodedPath, const QString &plainPath);
 
 } // namespace ProductFile

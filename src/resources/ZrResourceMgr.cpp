@@ -2,11 +2,13 @@
 
 #include "ZrProductInfo.h"
 #include "languagenames_p.h"
+#include "packagecheck_p.h"
 #include "platform_p.h"
 #include "productfile_p.h"
 #include "resourcemgr_p.h"
 #include "singleton_p.h"
 #include "stylesheetcomposer_p.h"
+#include "xmlreader_p.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,11 +44,12 @@ QString createdFolder(const QString &path)
     return path;
 }
 
-// Reads a text file in the system's 8-bit encoding, honouring a byte-order mark.
+// Reads a text file in the system's 8-bit encoding, honouring a byte-order mark; a file
+// too large for the XML reader reads as empty.
 QString readSystemText(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > Xml::maximumDocumentSize)
         return QString();
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::System);
@@ -101,19 +104,27 @@ QStringList filesEndingIn(const QString &folder, const QString &suffix)
 }
 
 // Mounts <dir>/<name>.rcc at root and answers root, or answers the folder <dir>/<name>;
-// empty when neither exists. A package that fails to register still answers root.
+// empty when neither exists. A package that fails its structure check or to register
+// still answers root: it contributes nothing.
 QString mountPackageOrFolder(const QString &dir, const QString &name, const QString &root,
                              QStringList &registered)
 {
     const QString package = dir + QLatin1Char('/') + name + QStringLiteral(".rcc");
     // Registering first spares a look at the file system on every switch; only a
     // package that fails to register needs telling apart from a missing one.
-    if (QResource::registerResource(package, root) || QFileInfo::exists(package)) {
+    if (Package::registerChecked(package, root) || QFileInfo::exists(package)) {
         registered.append(package);
         return root;
     }
     const QString folder = dir + QLatin1Char('/') + name;
     return QFileInfo::exists(folder) ? folder : QString();
+}
+
+// The translators the last manager left installed go with the application they are
+// installed in, unless a later manager has taken them over by then.
+void deleteLeftOverTranslators()
+{
+    qDeleteAll(std::exchange(ZrResourceMgrPrivate::leftOver.installedTranslators, {}));
 }
 
 } // namespace
@@ -144,8 +155,8 @@ ZrResourceMgr::ZrResourceMgr(QObject *parent)
 
     const QString productPackage = d->productDir + QStringLiteral("/product.data");
     if (QFileInfo::exists(productPackage)) {
-        // A package that fails to register still makes the resource root the mount point.
-        QResource::registerResource(productPackage, QStringLiteral("/product"));
+        // A package that fails its check or to register still makes the resource root the mount point.
+        Package::registerChecked(productPackage, QStringLiteral("/product"));
         d->productResourceRoot = QStringLiteral(":/product");
     } else {
         d->productResourceRoot = d->productDir;
@@ -168,6 +179,8 @@ ZrResourceMgr::~ZrResourceMgr()
     // Packages and translators stay with the application; the next manager adopts them.
     ZrResourceMgrPrivate::leftOver = {d->registeredSkinPackages, d->registeredLanguagePackages,
                                       d->installedTranslators};
+    qRemovePostRoutine(deleteLeftOverTranslators);
+    qAddPostRoutine(deleteLeftOverTranslators);
 }
 
 ZrResourceMgr *ZrResourceMgr::instance()

@@ -1,5 +1,7 @@
 #include "stylesheetcomposer_p.h"
 
+#include "packagecheck_p.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,19 +177,30 @@ StyleSheetComposer::StyleSheetComposer(const QString &platform, const QString &v
     , m_registeredPackages(registeredPackages)
 { }
 
-bool StyleSheetComposer::firstVisit(const QString &folder)
+bool StyleSheetComposer::firstVisit(const QString &key)
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    const QString key = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
     if (m_composedFolders.contains(key))
         return false;
     m_composedFolders.insert(key);
     return true;
 }
 
+QString StyleSheetComposer::canonicalKey(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
 void StyleSheetComposer::compose(const QString &folder, QString &sheet)
 {
-    if (!firstVisit(folder))
+    compose(folder, canonicalKey(folder), 0, sheet);
+}
+
+// A sub-folder's key extends its parent's: only a link needs resolving, so that the
+// walk costs one look per folder instead of resolving a path of the folder's depth.
+void StyleSheetComposer::compose(const QString &folder, const QString &key, int depth, QString &sheet)
+{
+    if (depth > maximumFolderDepth || !firstVisit(key))
         return;
 
     const QString folderPrefix = folder + QLatin1Char('/');
@@ -202,18 +215,26 @@ void StyleSheetComposer::compose(const QString &folder, QString &sheet)
     const QFileInfoList packages = dir.entryInfoList({QStringLiteral("*.rcc")}, QDir::Files, QDir::Name);
     for (const QFileInfo &package : packages) {
         const QString path = folderPrefix + package.fileName();
-        // A package that fails to register simply leaves its top folder empty.
-        QResource::registerResource(path, m_packageRoot);
+        // A package that is not well-formed or fails to register leaves its top folder empty.
+        Package::registerChecked(path, m_packageRoot);
         m_registeredPackages.append(path);
-        compose(m_packageRoot + QLatin1Char('/') + package.baseName(), sheet);
+        const QString top = m_packageRoot + QLatin1Char('/') + package.baseName();
+        compose(top, canonicalKey(top), depth + 1, sheet);
     }
 
-    const QStringList subFolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    if (subFolders.contains(QString(frameworkFolder)))
-        compose(folderPrefix + frameworkFolder, sheet);
-    for (const QString &name : subFolders) {
-        if (name != frameworkFolder)
-            compose(folderPrefix + name, sheet);
+    const QFileInfoList subFolders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    auto composeSubFolder = [&](const QFileInfo &sub) {
+        const QString path = folderPrefix + sub.fileName();
+        const QString subKey = sub.isSymLink() ? canonicalKey(path) : key + QLatin1Char('/') + sub.fileName();
+        compose(path, subKey, depth + 1, sheet);
+    };
+    for (const QFileInfo &sub : subFolders) {
+        if (sub.fileName() == frameworkFolder)
+            composeSubFolder(sub);
+    }
+    for (const QFileInfo &sub : subFolders) {
+        if (sub.fileName() != frameworkFolder)
+            composeSubFolder(sub);
     }
 }
 

@@ -38,7 +38,8 @@ QString resolveStyleSheetPaths(const QString &text, const QString &folder);
  *
  * Every folder is composed at most once per composer: a package that maps itself back
  * into a folder being composed, or a folder link to a parent, would otherwise recurse
- * without end.
+ * without end. Folders nested deeper than maximumFolderDepth below the skin's folder
+ * (packages counting as a level) contribute nothing.
  */
 class StyleSheetComposer
 {
@@ -46,10 +47,15 @@ public:
     StyleSheetComposer(const QString &platform, const QString &version, const QString &packageRoot,
                        QStringList &registeredPackages);
 
+    /// Far deeper than any skin nests its folders and packages.
+    static constexpr int maximumFolderDepth = 32;
+
     void compose(const QString &folder, QString &sheet);
 
 private:
-    bool firstVisit(const QString &folder);
+    void compose(const QString &folder, const QString &key, int depth, QString &sheet);
+    bool firstVisit(const QString &key);
+    static QString canonicalKey(const QString &folder);
 
     const QStringList m_fileNames;
     const QString m_packageRoot;

@@ -5,7 +5,6 @@
 #include <QDomDocument>
 #include <QUrl>
 #include <QVariant>
-#include <QXmlStreamReader>
 
 namespace ZrPrivate::Update {
 
@@ -25,69 +24,6 @@ qint64 positiveSeconds(const QString &text)
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok, 10);
     return ok && value > 0 ? value : 0;
-}
-
-// Far deeper than any answer nests, release notes written as elements included. The
-// document reader's time grows with the square of the depth and it frees a document
-// recursively: an answer nested a hundred thousand levels deep would stall the
-// application for a minute and then overflow the stack.
-constexpr int maximumAnswerDepth = 256;
-
-// Whether no element of the document lies deeper than limit. Scanning stops at the
-// first element too deep; a document broken before that is left to the real parse.
-bool nestsAtMost(const QByteArray &body, int limit)
-{
-    // Every level needs a "<" of its own, a byte 0x3C in every encoding the reader
-    // knows: most answers need no scan, and the reader runs only once over them.
-    if (body.count('<') <= limit)
-        return true;
-    QXmlStreamReader reader(body);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > limit)
-            return false;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return true;
-}
-
-// No answer needs more than a handful of attributes on one element, or a document
-// type declaration. The document reader's time grows with the square of both: one
-// element with a hundred thousand attributes, well inside the size limit, would stall
-// the application for a minute.
-constexpr int maximumAttributesPerElement = 64;
-
-// A scan of the bytes, before any parsing. NUL bytes are dropped first, so that the
-// markup of UTF-16 and UTF-32 answers reads like ASCII too.
-bool hasPlainMarkup(const QByteArray &body)
-{
-    QByteArray text = body;
-    text.replace('\0', QByteArray());
-    if (text.contains("<!DOCTYPE"))
-        return false;
-    bool inTag = false;
-    char quote = 0;
-    int attributes = 0;
-    for (const char c : std::as_const(text)) {
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '<') {
-            inTag = true;
-            attributes = 0;
-        } else if (!inTag) {
-            continue;
-        } else if (c == '>') {
-            inTag = false;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '=' && ++attributes > maximumAttributesPerElement) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -131,7 +67,7 @@ Answer parseAnswer(const QByteArray &body)
     Answer answer;
     QDomDocument document;
     // From the bytes, so that the document's own encoding declaration is honoured.
-    if (!hasPlainMarkup(body) || !nestsAtMost(body, maximumAnswerDepth) || !document.setContent(body, false))
+    if (!Xml::parse(body, document))
         return answer;
     answer.wellFormed = true;
 

@@ -1,6 +1,8 @@
 #ifndef FRAMEWORK_UPDATEPROTOCOL_P_H
 #define FRAMEWORK_UPDATEPROTOCOL_P_H
 
+#include "xmlreader_p.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -22,7 +24,7 @@ inline QString transferTimeoutKey()
     return QStringLiteral("Update/TransferTimeout");
 }
 /// A reply body larger than this is not read: it counts as a broken answer.
-constexpr qint64 maximumReplySize = 1024 * 1024;
+constexpr qint64 maximumReplySize = Xml::maximumDocumentSize;
 /// Redirects followed before a request ends as a network error (a loop ends there).
 constexpr int maximumRedirects = 5;
 
@@ -58,8 +60,8 @@ struct Answer
 
 /// Parses a reply body (XML in its declared encoding, UTF-8 by default). Only a
 /// well-formed document with available="1" fills the version, link, notes and rules.
-/// A document nested deeper than 256 elements, one with a document type declaration,
-/// or one with an element of more than 64 attributes counts as not well-formed.
+/// A document that Xml::parse refuses (too large or deep, a document type declaration,
+/// an attribute flood) counts as not well-formed.
 Answer parseAnswer(const QByteArray &body);
 
 } // namespace ZrPrivate::Update

@@ -8,9 +8,10 @@ namespace ZrPrivate {
 
 namespace {
 
+// In 64 bits: a skin may give any int as the reach.
 bool near(int value, int edge, int reach)
 {
-    return edge - reach <= value && value <= edge + reach;
+    return qint64(edge) - reach <= value && value <= qint64(edge) + reach;
 }
 
 // One axis of a drag of the leading (left or top) edge: the opposite edge stays

@@ -77,13 +77,18 @@ void NineSliceMask::invalidate()
     m_cachedRegion = QRegion();
 }
 
+// Clamped to the image as well: a margin beyond it has no pixels to cut, and a skin's
+// huge margin would otherwise overflow the slice arithmetic and ask for slices of its
+// own size.
 NineSliceMask::Margins NineSliceMask::effectiveMargins() const
 {
+    const int w = m_image.width();
+    const int h = m_image.height();
     Margins m = m_margins;
-    m.left = std::max(0, m.left);
-    m.top = std::max(0, m.top);
-    m.right = std::max(0, m.right);
-    m.bottom = std::max(0, m.bottom);
+    m.left = std::clamp(m.left, 0, w);
+    m.top = std::clamp(m.top, 0, h);
+    m.right = std::clamp(m.right, 0, w);
+    m.bottom = std::clamp(m.bottom, 0, h);
     return m;
 }
 
@@ -237,17 +242,21 @@ void NineSliceMask::analyse() const
     }
 }
 
-QRegion NineSliceMask::paintedSlice(Slice slice, const QRect &target) const
+QRegion NineSliceMask::paintedSlice(Slice slice, const QRect &target, const QSize &size) const
 {
-    QImage canvas(target.size(), QImage::Format_ARGB32_Premultiplied);
+    // Only the part inside the window is painted, as the full rendering clips it.
+    const QRect visible = target & QRect(QPoint(0, 0), size);
+    if (visible.isEmpty())
+        return QRegion();
+    QImage canvas(visible.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(0);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.translate(-target.topLeft());
+        painter.translate(-visible.topLeft());
         paintSlice(painter, m_image, target, sourceRect(slice));
     }
-    return opaqueRegion(canvas).translated(target.topLeft());
+    return opaqueRegion(canvas).translated(visible.topLeft());
 }
 
 QRegion NineSliceMask::region(const QSize &size) const
@@ -273,7 +282,7 @@ QRegion NineSliceMask::region(const QSize &size) const
         case Top:
         case Bottom:
             if (!info.uniform) {
-                result |= paintedSlice(slice, target);
+                result |= paintedSlice(slice, target, size);
                 break;
             }
             for (const QRect &run : opaqueRegion(info.profile))
@@ -282,7 +291,7 @@ QRegion NineSliceMask::region(const QSize &size) const
         case Left:
         case Right:
             if (!info.uniform) {
-                result |= paintedSlice(slice, target);
+                result |= paintedSlice(slice, target, size);
                 break;
             }
             for (const QRect &run : opaqueRegion(info.profile))
@@ -290,7 +299,7 @@ QRegion NineSliceMask::region(const QSize &size) const
             break;
         case Centre:
             if (!info.uniform)
-                result |= paintedSlice(slice, target);
+                result |= paintedSlice(slice, target, size);
             else if (info.opaque)
                 result |= target;
             break;

@@ -26,7 +26,8 @@ namespace ZrPrivate {
 class NineSliceMask
 {
 public:
-    /// Margins of the slices in the image, in pixels; negative values count as 0.
+    /// Margins of the slices in the image, in pixels; negative values count as 0, values
+    /// beyond the image's width or height as that width or height.
     struct Margins
     {
         int left = 0;
@@ -76,7 +77,7 @@ private:
     Margins effectiveMargins() const;
     QRect sourceRect(Slice slice) const;
     static QRect targetRect(Slice slice, const QSize &size, const Margins &m);
-    QRegion paintedSlice(Slice slice, const QRect &target) const;
+    QRegion paintedSlice(Slice slice, const QRect &target, const QSize &size) const;
 
     QPixmap m_image;
     bool m_hasImage = false;
