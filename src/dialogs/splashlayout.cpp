@@ -10,19 +10,29 @@ namespace ZrPrivate {
 
 namespace {
 
+// The largest widget size: no coordinate or size of the splash lies beyond it.
+constexpr int coordinateLimit = (1 << 24) - 1;
+
 int number(const QString &text)
 {
     return text.toInt(); // 0 when missing or not a number, as the format says
+}
+
+// A line's position or size, kept where a widget coordinate can be, so that the
+// rectangle's far edge (x + width - 1) can never leave int.
+int coordinate(const QString &text)
+{
+    return qBound(-coordinateLimit, number(text), coordinateLimit);
 }
 
 SplashLine readLine(const QDomElement &layout, const QString &tag)
 {
     const QDomElement element = layout.firstChildElement(tag);
     SplashLine line;
-    line.rect =
-        QRect(number(element.attribute(QStringLiteral("x"))), number(element.attribute(QStringLiteral("y"))),
-              number(element.attribute(QStringLiteral("width"))),
-              number(element.attribute(QStringLiteral("height"))));
+    line.rect = QRect(coordinate(element.attribute(QStringLiteral("x"))),
+                      coordinate(element.attribute(QStringLiteral("y"))),
+                      coordinate(element.attribute(QStringLiteral("width"))),
+                      coordinate(element.attribute(QStringLiteral("height"))));
     line.color = element.attribute(QStringLiteral("color"));
     line.alignment = splashHAlign(element.attribute(QStringLiteral("halign")))
         | splashVAlign(element.attribute(QStringLiteral("valign")));
@@ -32,7 +42,7 @@ SplashLine readLine(const QDomElement &layout, const QString &tag)
 // z * v truncated toward zero, kept where a widget coordinate can be.
 int scaled(double zoom, int v)
 {
-    const double limit = (1 << 24) - 1; // the largest widget size
+    const double limit = coordinateLimit;
     return int(std::trunc(qBound(-limit, zoom * v, limit)));
 }
 

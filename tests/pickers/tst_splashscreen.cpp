@@ -217,6 +217,9 @@ void tst_SplashScreen::badLayoutFilesGiveTheDefaults_data()
                                                    << true << QSize(0, 0) << QRect(0, 2, 0, 4);
     QTest::newRow("beyond 32 bits reads as 0")
         << "<r><l><Width>99999999999</Width><Height>-5</Height></l></r>" << true << QSize(0, -5) << QRect();
+    QTest::newRow("extreme line values are kept to widget coordinates")
+        << "<r><l><Message x=\"-2147483648\" y=\"2147483647\" width=\"2147483647\" height=\"-2147483648\"/></l></r>"
+        << true << QSize(0, 0) << QRect(-16777215, 16777215, 16777215, -16777215);
 }
 
 void tst_SplashScreen::badLayoutFilesGiveTheDefaults()
