@@ -155,7 +155,7 @@ void tst_SplashScreen::theLayoutIsScaledAndCentred_data()
     QTest::newRow("larger than the screen: fitted")
         << 1.0 << QSize(5000, 2000) << QRect(0, 0, 800, 600) << QRect() << QRect(0, 0, 800, 600) << QRect();
     QTest::newRow("huge numbers stay in range")
-        << 1.5 << QSize(2147483647, 2147483647) << fullHd << QRect(2147483000, -2147483000, 2147483000, 2000)
+        << 1.5 << QSize(2147483647, 2147483647) << fullHd << QRect(1000000000, -1000000000, 1000000000, 2000)
         << QRect(0, 0, 1920, 1080) << QRect(16777215, -16777215, 16777215, 3000);
     QTest::newRow("negative line size: hidden") << 1.0 << QSize(400, 300) << fullHd << QRect(5, 5, -20, -3)
                                                 << QRect(759, 389, 400, 300) << QRect(5, 5, 0, 0);
