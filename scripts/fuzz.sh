@@ -58,19 +58,40 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo/fuzz/lsan.supp:print_suppressions=0}
 mkdir -p "$build/logs"
 
+# The seed inputs of a target, one path a line: its folder in fuzz/corpus and, for
+# the style-sheet target, the demo's own skin sheets (read where they are, so the
+# seeds follow the skins).
+seed_files() {
+    local name=$1
+    if [[ -d "$repo/fuzz/corpus/$name" ]]; then
+        printf '%s\n' "$repo/fuzz/corpus/$name"/*
+    fi
+    if [[ $name == stylesheet ]]; then
+        find "$repo/examples/demo/skin" "$repo/examples/demo/skin-packages" -name '*.css' | sort
+    fi
+}
+
+# Copies the seeds of target $1 into folder $2, named by their path in the repository.
+copy_seeds() {
+    local file relative
+    while IFS= read -r file; do
+        relative=${file#"$repo"/}
+        cp -n "$file" "$2/${relative//\//_}"
+    done < <(seed_files "$1")
+}
+
 # Runs one target; prints one line of result.
 run_target() {
-    local name=$1 program=$build/fuzz/fuzz_$1 seeds=$repo/fuzz/corpus/$1 reproducers=$repo/fuzz/reproducers/$1
+    local name=$1 program=$build/fuzz/fuzz_$1 reproducers=$repo/fuzz/reproducers/$1
     local corpus=$build/corpus/$name findings=$build/findings/$name log=$build/logs/$name.log
     mkdir -p "$corpus" "$findings"
-    [[ -d "$seeds" ]] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
+    copy_seeds "$name" "$corpus"
     local -a options=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1)
     : >"$log"
     if [[ $mode == check ]]; then
         local -a inputs=()
-        for dir in "$seeds" "$reproducers"; do
-            [[ -d "$dir" ]] && inputs+=("$dir"/*)
-        done
+        mapfile -t inputs < <(seed_files "$name")
+        [[ -d "$reproducers" ]] && inputs+=("$reproducers"/*)
         # Each input once, then a short run over a scratch copy of the seeds.
         if ! "$program" "${options[@]}" "${inputs[@]}" >>"$log" 2>&1; then
             echo "$name: FAILED on a seed or reproducer (see $log)"
@@ -78,7 +99,7 @@ run_target() {
         fi
         local scratch
         scratch=$(mktemp -d "$build/check.XXXXXX")
-        cp "$seeds"/* "$scratch"/ 2>/dev/null || true
+        copy_seeds "$name" "$scratch"
         if ! "$program" "${options[@]}" -max_total_time="$check_seconds" "$scratch" >>"$log" 2>&1; then
             rm -rf "$scratch"
             echo "$name: FINDING (see $log and $findings)"
