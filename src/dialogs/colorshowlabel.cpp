@@ -1,5 +1,6 @@
 #include "colorshowlabel_p.h"
 
+#include "accessiblewidgets_p.h"
 #include "colordrag_p.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 ZrColorShowLabel::ZrColorShowLabel(QWidget *parent)
     : QFrame(parent)
 {
+    ZrPrivate::installAccessibleFactory();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAcceptDrops(true);
 }
