@@ -74,6 +74,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("framework-a11y-showcase"));
+    // Windows come and go on command; the program ends on "quit" only.
+    QApplication::setQuitOnLastWindowClosed(false);
     QTranslator german;
     QPointer<QWidget> current;
 

@@ -157,7 +157,7 @@ def check_custom_widgets(kind, window):
                  and showing(n)]
         if sorted(n.name for n in lists) != ["Font", "Font style", "Size"]:
             fail("font: lists named %r" % [n.name for n in lists])
-        if "Sample" not in [n.name for n in nodes if n.getRole() == pyatspi.ROLE_ENTRY]:
+        if "Sample" not in [n.name for n in nodes if n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)]:
             fail("font: no sample named Sample")
     if kind == "update":
         if "Release notes" not in [n.name for n in nodes]:

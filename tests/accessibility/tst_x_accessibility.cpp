@@ -57,7 +57,8 @@ class tst_XAccessibility : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QAccessible::isActive(), "the toolkit's AT-SPI bridge is off");
+        // The bridge switches itself on once it reached the AT-SPI bus.
+        QTRY_VERIFY2(QAccessible::isActive(), "the toolkit's AT-SPI bridge is off");
         QAccessible::installUpdateHandler(recordEvent);
     }
     void init() { seenEvents.clear(); }
