@@ -297,7 +297,9 @@ void ZrFontDialog::retranslateStrings()
     d->writingSystemAccel->setText(tr("Wr&iting System"));
 
     // The lists and the sample have no label of their own that screen readers find.
-    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    const auto plain = [](QString text) {
+        return text.remove(QLatin1Char('&'));
+    };
     d->familyList->setAccessibleName(plain(d->familyAccel->text()));
     d->familyEdit->setAccessibleName(plain(d->familyAccel->text()));
     d->styleList->setAccessibleName(plain(d->styleAccel->text()));

@@ -37,7 +37,9 @@ QString cellName(const ZrWellArray *well, int row, int col)
 }
 
 // One cell of a well: a list item named after its colour that can be chosen.
-class WellCellAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class WellCellAccessible
+    : public QAccessibleInterface
+    , public QAccessibleActionInterface
 {
 public:
     WellCellAccessible(ZrWellArray *well, int index)
@@ -186,7 +188,9 @@ public:
             return nameOr(*this, QCoreApplication::translate("ZrColorDialog", "Hue and saturation"));
         case QAccessible::Value:
         case QAccessible::Description:
-            return QCoreApplication::translate("ZrColorDialog", "Hue %1, saturation %2").arg(field->hue()).arg(field->saturation());
+            return QCoreApplication::translate("ZrColorDialog", "Hue %1, saturation %2")
+                .arg(field->hue())
+                .arg(field->saturation());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -194,7 +198,9 @@ public:
 };
 
 // The value (brightness) strip: a vertical slider from 0 to 255.
-class ValueStripAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class ValueStripAccessible
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit ValueStripAccessible(ZrColorLuminancePicker *strip)
@@ -246,7 +252,9 @@ public:
 };
 
 // A waiting animation: a progress indicator with no known end, busy while shown.
-class WaitingAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class WaitingAccessible
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit WaitingAccessible(QWidget *label)
@@ -376,7 +384,8 @@ void announceValueChange(QObject *widget)
     if (!iface)
         return;
     const QAccessibleValueInterface *value = iface->valueInterface();
-    QAccessibleValueChangeEvent event(iface, value ? value->currentValue() : QVariant(iface->text(QAccessible::Value)));
+    QAccessibleValueChangeEvent event(
+        iface, value ? value->currentValue() : QVariant(iface->text(QAccessible::Value)));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -391,7 +400,8 @@ void announceCurrentCell(QObject *well)
         QAccessible::updateAccessibility(&focus);
     }
     QAccessibleValueChangeEvent value(
-        well, array->currentRow() < 0 ? QString() : cellName(array, array->currentRow(), array->currentColumn()));
+        well,
+        array->currentRow() < 0 ? QString() : cellName(array, array->currentRow(), array->currentColumn()));
     QAccessible::updateAccessibility(&value);
 }
 

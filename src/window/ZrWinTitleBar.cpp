@@ -90,7 +90,8 @@ protected:
             return false;
         // Not accepted and not delivered: the window's shortcut runs.
         QWidget *window = static_cast<QWidget *>(watched)->window();
-        return window->findChild<QShortcut *>(QLatin1String(windowMenuShortcutName), Qt::FindDirectChildrenOnly);
+        return window->findChild<QShortcut *>(QLatin1String(windowMenuShortcutName),
+                                              Qt::FindDirectChildrenOnly);
     }
 
 private:

@@ -17,7 +17,7 @@ launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
     [ -x "$candidate" ] && launcher=$candidate && break
 done
-if ! command -v dbus-daemon >/dev/null 2>&1 || [ -z "$launcher" ]; then
+if ! command -v dbus-daemon >/dev/null 2>&1 || ! command -v dbus-send >/dev/null 2>&1 || [ -z "$launcher" ]; then
     echo "run-with-atspi: dbus-daemon or at-spi2-core is not installed; skipping" >&2
     exit 77
 fi
@@ -52,5 +52,9 @@ fi
 DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/address")"
 export DBUS_SESSION_BUS_ADDRESS
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export NO_AT_BRIDGE=0
+# What a screen reader does when it starts: tell applications that assistive
+# technology is listening (this also activates the AT-SPI bus launcher).
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+    >/dev/null 2>&1 || true
 "$@"

@@ -51,9 +51,9 @@ public:
 
 inline QStringList kinds()
 {
-    return {QStringLiteral("window"), QStringLiteral("messagebox"), QStringLiteral("progress"),
-            QStringLiteral("waiting"),  QStringLiteral("input"),     QStringLiteral("color"),
-            QStringLiteral("font"),     QStringLiteral("about"),     QStringLiteral("update")};
+    return {QStringLiteral("window"),  QStringLiteral("messagebox"), QStringLiteral("progress"),
+            QStringLiteral("waiting"), QStringLiteral("input"),      QStringLiteral("color"),
+            QStringLiteral("font"),    QStringLiteral("about"),      QStringLiteral("update")};
 }
 
 inline QString waitingMovie()

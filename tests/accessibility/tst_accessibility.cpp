@@ -12,8 +12,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
-#include <QShortcut>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -134,9 +134,10 @@ void tst_Accessibility::every_focusable_control_has_a_name()
         pending.pop_back();
         const QAccessible::State state = node->state();
         if (state.focusable && !state.invisible && node->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed.append(node->object() ? QString::fromLatin1(node->object()->metaObject()->className())
-                                                + QLatin1Char(' ') + node->object()->objectName()
-                                          : QStringLiteral("child of ") + node->parent()->text(QAccessible::Name));
+            unnamed.append(node->object()
+                               ? QString::fromLatin1(node->object()->metaObject()->className())
+                                   + QLatin1Char(' ') + node->object()->objectName()
+                               : QStringLiteral("child of ") + node->parent()->text(QAccessible::Name));
         QVERIFY2(node->role() != QAccessible::NoRole, qPrintable(node->text(QAccessible::Name)));
         for (int i = 0; i < node->childCount(); ++i) {
             if (QAccessibleInterface *child = node->child(i))
@@ -175,7 +176,9 @@ void tst_Accessibility::title_bar_buttons_are_named_push_buttons_with_their_stat
     QVERIFY(iface(titleButton(window, "btnRestore"))->state().invisible);
 
     // Pressed the way a screen reader does it.
-    iface(titleButton(window, "btnMaximize"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    iface(titleButton(window, "btnMaximize"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(window->isMaximized());
     QVERIFY(iface(titleButton(window, "btnMaximize"))->state().invisible);
     QVERIFY(!iface(titleButton(window, "btnRestore"))->state().invisible);
@@ -295,12 +298,14 @@ void tst_Accessibility::names_follow_a_live_switch_to_german()
     box->show();
     QTranslator german;
     QVERIFY(Showcase::switchToGerman(german));
-    QTRY_COMPARE(iface(titleButton(window, "btnMinimize"))->text(QAccessible::Name), QStringLiteral("Minimieren"));
+    QTRY_COMPARE(iface(titleButton(window, "btnMinimize"))->text(QAccessible::Name),
+                 QStringLiteral("Minimieren"));
     QCOMPARE(iface(titleButton(window, "btnClose"))->text(QAccessible::Name), QStringLiteral("Schließen"));
     QCOMPARE(iface(box->findChild<QLabel *>(QStringLiteral("labelicon")))->text(QAccessible::Name),
              QStringLiteral("Warnung"));
     QCoreApplication::removeTranslator(&german);
-    QTRY_COMPARE(iface(titleButton(window, "btnMinimize"))->text(QAccessible::Name), QStringLiteral("Minimize"));
+    QTRY_COMPARE(iface(titleButton(window, "btnMinimize"))->text(QAccessible::Name),
+                 QStringLiteral("Minimize"));
 }
 
 void tst_Accessibility::escape_closes_the_dialogs_that_may_be_closed_data()
@@ -369,7 +374,8 @@ void tst_Accessibility::focus_starts_in_place_and_tab_reaches_every_control()
     }
     QStringList names;
     for (QWidget *widget : missing)
-        names.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName());
+        names.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                     + widget->objectName());
     QVERIFY2(missing.isEmpty(), qPrintable(names.join(QStringLiteral(", "))));
 }
 

@@ -57,7 +57,11 @@ class tst_XAccessibility : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // The bridge switches itself on once it reached the AT-SPI bus.
+        // The bridge switches itself on once it reached the AT-SPI bus, which it
+        // looks for when the first window is shown.
+        QWidget first;
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
         QTRY_VERIFY2(QAccessible::isActive(), "the toolkit's AT-SPI bridge is off");
         QAccessible::installUpdateHandler(recordEvent);
     }
@@ -109,7 +113,8 @@ void tst_XAccessibility::title_maximise_progress_and_message_box_are_announced()
     QTest::keyClick(well, Qt::Key_Right);
     bool focusOnCell = false;
     for (const SeenEvent &seen : seenEvents)
-        focusOnCell = focusOnCell || (seen.object == well && seen.type == QAccessible::Focus && seen.child >= 0);
+        focusOnCell =
+            focusOnCell || (seen.object == well && seen.type == QAccessible::Focus && seen.child >= 0);
     QVERIFY(focusOnCell);
 
     // The toolkit announces a progress bar's values itself; ours are plain progress bars.
@@ -131,15 +136,16 @@ void tst_XAccessibility::alt_space_opens_the_window_menu_and_escape_closes_it()
     auto *edit = window->findChild<QLineEdit *>();
     edit->setFocus();
 
-    QPointer<QMenu> seenMenu;
+    // The menu lives while it runs only: remember its name.
+    QString seenMenu;
     QTimer::singleShot(300, this, [&] {
-        seenMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (seenMenu)
-            QTest::keyClick(seenMenu, Qt::Key_Escape);
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            seenMenu = menu->objectName();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
     });
     QTest::keyClick(edit, Qt::Key_Space, Qt::AltModifier);
-    QTRY_VERIFY(seenMenu);
-    QCOMPARE(seenMenu->objectName(), QStringLiteral("zrSystemMenu"));
+    QTRY_COMPARE(seenMenu, QStringLiteral("zrSystemMenu"));
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY(window->isVisible());
     QCOMPARE(edit->text(), QString());
