@@ -1,7 +1,10 @@
 #ifndef FRAMEWORK_ACCESSIBLEWIDGETS_P_H
 #define FRAMEWORK_ACCESSIBLEWIDGETS_P_H
 
+class QAccessibleInterface;
+class QAccessibleWidget;
 class QObject;
+class QString;
 
 namespace ZrPrivate {
 
@@ -14,13 +17,19 @@ namespace ZrPrivate {
  */
 void installAccessibleFactory();
 
+/// An interface for `object` when it is one of the maker's widgets, else null.
+using AccessibleInterfaceMaker = QAccessibleInterface *(*)(QObject *object);
+/// Lets the factory ask `maker` first (once per maker; installs the factory).
+void addAccessibleInterfaceMaker(AccessibleInterfaceMaker maker);
+
+/// The name an application or a buddy label gives the widget, else `fallback`.
+QString nameOr(const QAccessibleWidget &iface, const QString &fallback);
+
 /// Marks a label that plays a waiting animation, so that it is presented as busy.
 void markAsWaitingAnimation(QObject *label);
 
 /// Announces that `widget`'s value changed (no-op while no assistive technology listens).
 void announceValueChange(QObject *widget);
-/// Announces that the current cell of a well moved.
-void announceCurrentCell(QObject *well);
 
 } // namespace ZrPrivate
 

@@ -1,6 +1,6 @@
 // What assistive technology reads from the library's windows and dialogs, asked in
 // process through the toolkit's accessibility interfaces (offscreen).
-#include "fakeplatform.h"
+#include "fakewindowsystem.h"
 #include "showcase.h"
 
 #include "colorluminancepicker_p.h"
@@ -381,7 +381,7 @@ void tst_Accessibility::focus_starts_in_place_and_tab_reaches_every_control()
 
 void tst_Accessibility::alt_space_opens_the_window_menu()
 {
-    FakePlatform fake;
+    FakeWindowSystem fake;
     QWidget *window = Showcase::create(QStringLiteral("window"));
     window->show();
     QApplication::setActiveWindow(window);
