@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
+#include <QProcess>
 #include <QStyleHints>
 #include <QWidget>
 
@@ -140,6 +142,15 @@ public:
         if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             return QGuiApplication::styleHints()->mouseDoubleClickInterval();
         return 400;
+    }
+
+    bool startInstaller(const QString &path) override
+    {
+        const QFileInfo info(path);
+        if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
+            return false;
+        // No shell: the path is the program, nothing in it is interpreted.
+        return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
     }
 };
 

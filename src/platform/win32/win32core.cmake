@@ -17,6 +17,8 @@ foreach(file IN ITEMS
         systeminfo.cpp
         systemmenu_p.h
         systemmenu.cpp
+        startprogram_p.h
+        startprogram.cpp
         windowactivation_p.h
         windowactivation.cpp
         windowsversion_p.h
@@ -26,4 +28,4 @@ foreach(file IN ITEMS
     list(APPEND FRAMEWORK_WIN32_CORE_SOURCES "${FRAMEWORK_WIN32_CORE_DIR}/${file}")
 endforeach()
 set(FRAMEWORK_WIN32_CORE_DEFINITIONS UNICODE _UNICODE)
-set(FRAMEWORK_WIN32_CORE_LIBRARIES user32 gdi32 ole32)
+set(FRAMEWORK_WIN32_CORE_LIBRARIES user32 gdi32 ole32 shell32)
