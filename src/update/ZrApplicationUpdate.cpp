@@ -39,6 +39,11 @@ bool isAnswerTrusted(QNetworkReply *reply, const QByteArray &nonce, const QByteA
         qWarning("Update answer refused: %s", qPrintable(report));
     return verdict == Update::SignatureVerdict::Valid;
 }
+// Whether the user has chosen a release channel (the setting exists).
+bool channelChosen()
+{
+    return ZrSettings::instance()->applicationParam(QStringLiteral("Update/Channel"), QVariant()).isValid();
+}
 } // namespace
 
 class ZrApplicationUpdatePrivate
@@ -271,10 +276,10 @@ void ZrApplicationUpdate::onReplyFinished()
         if (!answer.wellFormed) {
             reason = tr("Server response error.");
         } else if (!answer.available
-                   || (!answer.version.isEmpty() && !running.isEmpty()
+                   || (channelChosen() && !answer.version.isEmpty() && !running.isEmpty()
                        && settings->versionCompareResult(answer.version, running) <= 0)) {
-            // A version that is not newer than this one (a stable answer after beta
-            // releases, say) is never offered.
+            // Once the user has chosen a channel, a version that is not newer than this
+            // one (a stable answer after beta releases) is never offered.
             reason = tr("The current version is the latest version.");
         } else if (!d->byHand && !answer.version.isEmpty() && answer.version == settings->appSkippedVersion()) {
             reason = tr("Version %1 was skipped.").arg(answer.version);

@@ -22,9 +22,10 @@ class ZrApplicationUpdatePrivate;
  * A product that names the maker's update keys (ZrProductInfo::updateKeys()) sends a
  * fresh nonce with each request and accepts only answers signed over that nonce and
  * their exact bytes (the X-Update-Signature header); any other answer fails like a
- * broken one, its reason written to the diagnostics. An answer never offers a version
- * that is not newer than the running one, and a timed check stays silent about the
- * version the user skipped (ZrSettings::appSkippedVersion()).
+ * broken one, its reason written to the diagnostics. Once the user has chosen a release
+ * channel (ZrSettings::setAppUpdateChannel()), an answer never offers a version that
+ * is not newer than the running one; a timed check stays silent about the version the
+ * user skipped (ZrSettings::appSkippedVersion()).
  *
  * Every request ends: it has a transfer timeout (the setting "Update/TransferTimeout"
  * in seconds, 30 by default, or setTransferTimeout()), follows at most five redirects,
