@@ -15,7 +15,7 @@
 namespace ZrPrivate::Update {
 
 namespace {
-constexpr qint64 readChunk = 1024 * 1024;
+constexpr qint64 readChunk = 256 * 1024;
 } // namespace
 
 QString installerFileName(const QUrl &url)
