@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <memory>
 
@@ -10,6 +11,23 @@ namespace ZrPrivate {
 
 Platform::~Platform() = default;
 InstanceLock::~InstanceLock() = default;
+
+bool Platform::startSystemDrag(QWindow *window, const QPoint &, Qt::Edges edges)
+{
+    if (!window)
+        return false;
+    return edges ? window->startSystemResize(edges) : window->startSystemMove();
+}
+
+void Platform::watchKeyboardMoveResize(QWidget *, std::function<void(bool)> done)
+{
+    done(true);
+}
+
+bool Platform::windowSystemMaximizes() const
+{
+    return true;
+}
 
 namespace {
 Platform *s_override = nullptr;

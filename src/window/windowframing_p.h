@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -85,7 +86,8 @@ public:
     static bool answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
                                         qintptr *result);
 
-    /// Keeps a maximised window on the primary screen inside the screen's work area.
+    /// Keeps a maximised window on the primary screen inside the screen's work area;
+    /// one the window maximised itself fills its screen's work area.
     void keepMaximizedInWorkArea();
 
 protected:
@@ -94,6 +96,8 @@ protected:
 private:
     void placeLooseTitleBar();
     void scheduleWorkAreaCheck();
+    void followMaximizedState(Qt::WindowStates oldState);
+    void centreDialogOnParent();
 
     QWidget *const m_window;
     ZrBackgroundWidget *m_background = nullptr;
@@ -101,6 +105,10 @@ private:
     QPointer<QWidget> m_looseTitleBar;
     QPointer<QWidget> m_content;
     QTimer m_workAreaCheck;
+    // Maximised by its own geometry (the window system does not maximise), and the
+    // geometry a restore gives back.
+    bool m_selfMaximized = false;
+    QRect m_normalGeometry;
 };
 
 } // namespace ZrPrivate
