@@ -135,8 +135,11 @@ private:
 
     void finish()
     {
-        if (m_window)
+        if (m_window) {
+            if (!m_grabbed && m_window->windowHandle())
+                x11StartMoveResize(m_window->windowHandle(), X11MoveResize::Cancel, QPoint());
             m_done(m_grabbed);
+        }
         deleteLater();
     }
 
@@ -186,7 +189,8 @@ bool x11StartMoveResize(QWindow *window, X11MoveResize direction, const QPoint &
         return false;
     const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
     const xcb_window_t root = defaultRoot(connection);
-    const bool keyboard = direction == X11MoveResize::SizeKeyboard || direction == X11MoveResize::MoveKeyboard;
+    const bool keyboard = direction == X11MoveResize::SizeKeyboard || direction == X11MoveResize::MoveKeyboard
+        || direction == X11MoveResize::Cancel;
 
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;

@@ -27,6 +27,7 @@ enum class X11MoveResize : quint32 {
     Move = 8,
     SizeKeyboard = 9,
     MoveKeyboard = 10,
+    Cancel = 11,
 };
 
 /// The direction of a move (no `edges`) or a resize of `edges` driven by the pointer.
@@ -48,8 +49,10 @@ bool x11StartMoveResize(QWindow *window, X11MoveResize direction, const QPoint &
 
 /// Watches whether a keyboard move or size the window manager was just asked for
 /// starts: the window manager takes the keyboard from `window` within a short
-/// while, or it ignored the request. Calls `done` once with the answer, on the GUI
-/// thread, and not at all when `window` is gone first.
+/// while, or it did not. Calls `done` once with the answer, on the GUI thread, and
+/// not at all when `window` is gone first. A window manager that did not take the
+/// keyboard is told to cancel the request: some (fluxbox) start a move that follows
+/// the pointer instead, and would keep the next click.
 void x11WatchKeyboardGrab(QWidget *window, std::function<void(bool grabbed)> done);
 
 } // namespace ZrPrivate

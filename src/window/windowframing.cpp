@@ -25,6 +25,7 @@ const char windowFlagsProperty[] = "windowFlags";
 const char windowFlagsExProperty[] = "windowFlagsEx";
 const char spaceStyleProperty[] = "SysBtnSpaceStyle";
 constexpr int workAreaSettleMs = 100;
+constexpr int placementSettleMs = 1000;
 
 bool hasSlot(const QObject *object, const char *signature)
 {
@@ -285,7 +286,9 @@ void WindowFraming::centreDialogOnParent()
     const QRect reference(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     // Placed, the dialog's own show handling leaves it there; once shown, the place
     // counts as the library's choice again, made anew at the next showing.
-    dialog->move(centredPlacement(dialog->size(), reference, area));
+    m_centredAt = centredPlacement(dialog->size(), reference, area);
+    m_centredUntil = QDeadlineTimer(placementSettleMs);
+    dialog->move(*m_centredAt);
     QMetaObject::invokeMethod(
         dialog, [dialog] { dialog->setAttribute(Qt::WA_Moved, false); }, Qt::QueuedConnection);
 }
@@ -309,8 +312,22 @@ bool WindowFraming::eventFilter(QObject *watched, QEvent *event)
             if (!event->spontaneous())
                 centreDialogOnParent();
             break;
+        case QEvent::MouseButtonPress:
+            m_centredAt.reset();
+            break;
         case QEvent::Move:
             scheduleWorkAreaCheck();
+            // A window manager that centres dialogs itself (i3 on a floating one)
+            // may map it elsewhere; asked once more, it takes the place given. Only
+            // until the first press reaches the dialog: later moves are the user's.
+            if (m_centredAt && event->spontaneous()) {
+                const QPoint centred = *m_centredAt;
+                m_centredAt.reset();
+                if (m_window->pos() != centred && !m_centredUntil.hasExpired()) {
+                    m_window->move(centred);
+                    m_window->setAttribute(Qt::WA_Moved, false);
+                }
+            }
             break;
         case QEvent::Resize:
             scheduleWorkAreaCheck();

@@ -2,9 +2,12 @@
 #define FRAMEWORK_WINDOWFRAMING_P_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+
+#include <optional>
 #include <QString>
 #include <QTimer>
 
@@ -109,6 +112,10 @@ private:
     // geometry a restore gives back.
     bool m_selfMaximized = false;
     QRect m_normalGeometry;
+    // Where a dialog was centred, until the window system has placed it (before the
+    // first press on it, and a short while after the showing at most).
+    std::optional<QPoint> m_centredAt;
+    QDeadlineTimer m_centredUntil;
 };
 
 } // namespace ZrPrivate

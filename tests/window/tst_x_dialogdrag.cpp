@@ -117,7 +117,7 @@ void tst_XDialogDrag::aFreshNonModalDialogMovesByTheDragOnly()
         QVERIFY(dragPointer(grip, grip + drag));
 
         const QPoint moved = serverPosition(dialog) - start;
-        QVERIFY2(qAbs(moved.x() - drag.x()) <= 20 && qAbs(moved.y() - drag.y()) <= 20,
+        QVERIFY2(qAbs(moved.x() - drag.x()) <= 1 && qAbs(moved.y() - drag.y()) <= 1,
                  qPrintable(QStringLiteral("round %1: from %2,%3 moved by %4,%5")
                                 .arg(round)
                                 .arg(start.x())

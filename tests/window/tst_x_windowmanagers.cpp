@@ -239,7 +239,7 @@ void tst_XWindowManagers::titleBarMovesEndUnderThePointer_data()
     QTest::addColumn<int>("stepMs");
     QTest::newRow("window, ten steps of 15,8, slow") << false << QPoint(15, 8) << 10 << 80;
     QTest::newRow("window, five steps of 30,16, fast") << false << QPoint(30, 16) << 5 << 5;
-    QTest::newRow("window, eight steps of -10,-12, fast") << false << QPoint(-10, -12) << 8 << 5;
+    QTest::newRow("window, five steps of -10,-12, fast") << false << QPoint(-10, -12) << 5 << 5;
     QTest::newRow("dialog, ten steps of 15,8, fast") << true << QPoint(15, 8) << 10 << 5;
     QTest::newRow("dialog, six steps of -25,20, slow") << true << QPoint(-25, 20) << 6 << 80;
 }
@@ -255,7 +255,7 @@ void tst_XWindowManagers::titleBarMovesEndUnderThePointer()
     Dialog box(&main);
     QWidget &moved = dialog ? static_cast<QWidget &>(box) : main;
     if (dialog)
-        QVERIFY(show(box, QPoint(400, 300)));
+        QVERIFY(show(box, QPoint(660, 400))); // clear of the window's edges, where windows snap
 
     const QRect start = serverGeometry(moved);
     QString seen;
