@@ -1,55 +1,39 @@
+#include "devicenotices_p.h"
+#include "instancelock_p.h"
+#include "opticaldrives_p.h"
 #include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
-#include <memory>
-
 namespace ZrPrivate {
 
 Platform::~Platform() = default;
-InstanceLock::~InstanceLock() = default;
+WindowSystem::~WindowSystem() = default;
 
-bool Platform::startSystemDrag(QWindow *window, const QPoint &, Qt::Edges edges)
+bool WindowSystem::startSystemDrag(QWindow *window, const QPoint &, Qt::Edges edges)
 {
     if (!window)
         return false;
     return edges ? window->startSystemResize(edges) : window->startSystemMove();
 }
 
-void Platform::watchKeyboardMoveResize(QWidget *, std::function<void(bool)> done)
+void WindowSystem::watchKeyboardMoveResize(QWidget *, std::function<void(bool)> done)
 {
     done(true);
 }
 
-bool Platform::windowSystemMaximizes() const
+bool WindowSystem::windowSystemMaximizes() const
 {
     return true;
 }
-
-namespace {
-Platform *s_override = nullptr;
-
-Platform &systemPlatform()
-{
-    static const std::unique_ptr<Platform> instance(createSystemPlatform());
-    return *instance;
-}
-} // namespace
-
-Platform &platform()
-{
-    return s_override ? *s_override : systemPlatform();
-}
-
-Platform *setPlatformForTesting(Platform *fake)
-{
-    Platform *previous = s_override;
-    s_override = fake;
-    return previous;
-}
+OpticalDrives::~OpticalDrives() = default;
+InstanceLock::~InstanceLock() = default;
+InstanceLocks::~InstanceLocks() = default;
+DeviceNotices::~DeviceNotices() = default;
 
 int toolkitLogicalDpiX()
 {

@@ -4,7 +4,7 @@
 #include "ZrWinTitleBarEx.h"
 #include "framegeometry_p.h"
 #include "nineslicemask_p.h"
-#include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -202,7 +202,7 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelea
         handle->setPosition(origin);
     // From the press: the window system measures the pointer's travel from there,
     // so the first step is not lost.
-    const bool started = platform().startSystemDrag(handle, start.pressGlobalPos, frameDragEdges(dragMode));
+    const bool started = windowSystem().startSystemDrag(handle, start.pressGlobalPos, frameDragEdges(dragMode));
     if (!started || !deliverRelease)
         return started;
     // The window system now holds the pointer and keeps the button's release to

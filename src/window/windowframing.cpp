@@ -5,7 +5,7 @@
 #include "ZrWidgetFrame.h"
 #include "ZrWinTitleBarEx.h"
 #include "framegeometry_p.h"
-#include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -223,7 +223,7 @@ bool WindowFraming::nativeEvent(const QByteArray &eventType, void *message, qint
 bool WindowFraming::answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
                                             qintptr *result)
 {
-    if (platform().fitMaximizedToWorkArea(window, eventType, message) && result)
+    if (windowSystem().fitMaximizedToWorkArea(window, eventType, message) && result)
         *result = 0;
     return false;
 }
@@ -257,7 +257,7 @@ void WindowFraming::followMaximizedState(Qt::WindowStates oldState)
         return;
     const bool maximized = m_window->windowState() & Qt::WindowMaximized;
     const bool wasMaximized = oldState & Qt::WindowMaximized;
-    if (maximized && !wasMaximized && !platform().windowSystemMaximizes()) {
+    if (maximized && !wasMaximized && !windowSystem().windowSystemMaximizes()) {
         m_selfMaximized = true;
         m_normalGeometry = m_window->geometry();
         keepMaximizedInWorkArea();
