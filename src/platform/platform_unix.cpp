@@ -4,8 +4,8 @@
 #include "opticaldrives_unix_p.h"
 #include "platform_p.h"
 #include "systemmenu_unix_p.h"
-#include "x11windowmanager_p.h"
 #include "windowsystem_p.h"
+#include "x11windowmanager_p.h"
 
 #include <QApplication>
 #include <QDir>

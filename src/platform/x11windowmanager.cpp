@@ -22,11 +22,13 @@ X11MoveResize x11PointerMoveResize(Qt::Edges edges)
     const bool left = edges.testFlag(Qt::LeftEdge);
     const bool right = edges.testFlag(Qt::RightEdge);
     if (edges.testFlag(Qt::TopEdge))
-        return left ? X11MoveResize::SizeTopLeft : right ? X11MoveResize::SizeTopRight : X11MoveResize::SizeTop;
+        return left ? X11MoveResize::SizeTopLeft
+            : right ? X11MoveResize::SizeTopRight
+                    : X11MoveResize::SizeTop;
     if (edges.testFlag(Qt::BottomEdge))
-        return left    ? X11MoveResize::SizeBottomLeft
-               : right ? X11MoveResize::SizeBottomRight
-                       : X11MoveResize::SizeBottom;
+        return left ? X11MoveResize::SizeBottomLeft
+            : right ? X11MoveResize::SizeBottomRight
+                    : X11MoveResize::SizeBottom;
     if (left)
         return X11MoveResize::SizeLeft;
     if (right)
@@ -77,7 +79,8 @@ xcb_window_t supportingWindow(xcb_connection_t *connection, xcb_window_t window,
 {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32
+        || xcb_get_property_value_length(reply.get()) < 4)
         return XCB_WINDOW_NONE;
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
 }
@@ -97,7 +100,9 @@ bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t root)
 // away from the window with a FocusOut of mode Grab; giving it back returns it
 // with a FocusIn of mode Ungrab. The toolkit's own popup grabs (the menu just
 // closed) come in such pairs, so the last one seen decides.
-class KeyboardGrabWatch : public QObject, public QAbstractNativeEventFilter
+class KeyboardGrabWatch
+    : public QObject
+    , public QAbstractNativeEventFilter
 {
 public:
     KeyboardGrabWatch(QWidget *window, std::function<void(bool)> done)
@@ -167,7 +172,8 @@ bool x11WindowManagerSupports(const char *atomName)
     uint32_t offset = 0;
     for (;;) {
         const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, offset, 256), nullptr));
+            connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, offset, 256),
+            nullptr));
         if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
             return false;
         const int count = xcb_get_property_value_length(reply.get()) / 4;
@@ -205,7 +211,8 @@ bool x11StartMoveResize(QWindow *window, X11MoveResize direction, const QPoint &
     // The window manager can only grab the pointer when nobody holds it: the press
     // gave the toolkit an implicit grab.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
     return true;

@@ -46,9 +46,9 @@ bool isMouseOrKeyEvent(QEvent::Type type)
 QMouseEvent inWindow(const QMouseEvent *event, const QWidget *widget)
 {
     const QPointingDevice *device = event->pointingDevice();
-    return QMouseEvent(event->type(), widget->mapTo(widget->window(), event->position()), event->scenePosition(),
-                       event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
-                       device ? device : QPointingDevice::primaryPointingDevice());
+    return QMouseEvent(event->type(), widget->mapTo(widget->window(), event->position()),
+                       event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
+                       event->modifiers(), device ? device : QPointingDevice::primaryPointingDevice());
 }
 
 // Sees the events of every widget before the widget does, so that the frame's
@@ -202,7 +202,8 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelea
         handle->setPosition(origin);
     // From the press: the window system measures the pointer's travel from there,
     // so the first step is not lost.
-    const bool started = windowSystem().startSystemDrag(handle, start.pressGlobalPos, frameDragEdges(dragMode));
+    const bool started =
+        windowSystem().startSystemDrag(handle, start.pressGlobalPos, frameDragEdges(dragMode));
     if (!started || !deliverRelease)
         return started;
     // The window system now holds the pointer and keeps the button's release to
@@ -433,7 +434,8 @@ void ZrWidgetFramePrivate::stepKeyboardDrag(int dx, int dy)
         return;
     }
     // Size: the arrows move the right and bottom edges, within the window's limits.
-    const QSize limited = (window->size() + QSize(dx, dy)).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    const QSize limited =
+        (window->size() + QSize(dx, dy)).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
     window->resize(limited);
 }
 

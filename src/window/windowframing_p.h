@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QRect>
 
-#include <optional>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 class QCloseEvent;
 class QMenu;

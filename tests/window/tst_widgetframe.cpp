@@ -429,13 +429,14 @@ void tst_WidgetFrame::resizeZonesWinOverChildren_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("top-left corner, 2 px in") << QPoint(2, 2) << QPoint(-18, -8) << QRect(80, 90, 320, 210) << 0;
+    QTest::newRow("top-left corner, 2 px in")
+        << QPoint(2, 2) << QPoint(-18, -8) << QRect(80, 90, 320, 210) << 0;
     QTest::newRow("right edge") << QPoint(298, 100) << QPoint(318, 100) << QRect(100, 100, 320, 200) << 0;
     QTest::newRow("bottom-right corner, 3 px in")
         << QPoint(296, 196) << QPoint(306, 226) << QRect(100, 100, 310, 230) << 0;
     QTest::newRow("left edge") << QPoint(0, 100) << QPoint(30, 100) << QRect(130, 100, 270, 200) << 0;
-    QTest::newRow("inside: the button's own") << QPoint(150, 100) << QPoint(150, 100) << QRect(100, 100, 300, 200)
-                                              << 1;
+    QTest::newRow("inside: the button's own")
+        << QPoint(150, 100) << QPoint(150, 100) << QRect(100, 100, 300, 200) << 1;
 }
 
 void tst_WidgetFrame::resizeZonesWinOverChildren()

@@ -115,8 +115,8 @@ QString windowManager()
 QRect announcedWorkArea(const QScreen *screen)
 {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
-                                          QStringLiteral("_NET_WORKAREA")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_WORKAREA")});
     if (!xprop.waitForFinished())
         return QRect();
     const QByteArray out = xprop.readAllStandardOutput();
@@ -275,22 +275,24 @@ void tst_XWindowManagers::edgesAndCornersResizeByThePointersTravel_data()
     QTest::addColumn<QString>("under");
     QTest::addColumn<QPoint>("way");
     QTest::addColumn<QMargins>("grows"); // the edges that follow: 1 for each
-    QTest::newRow("top-left corner, over the icon") << QPoint(2, 2) << "lblAppIcon" << QPoint(-40, -30)
-                                                    << QMargins(1, 1, 0, 0);
+    QTest::newRow("top-left corner, over the icon")
+        << QPoint(2, 2) << "lblAppIcon" << QPoint(-40, -30) << QMargins(1, 1, 0, 0);
     QTest::newRow("top edge") << QPoint(200, 1) << "" << QPoint(0, -30) << QMargins(0, 1, 0, 0);
-    QTest::newRow("top-right corner, over the close button") << QPoint(-3, 3) << "btnClose" << QPoint(50, -20)
-                                                             << QMargins(0, 1, 1, 0);
-    QTest::newRow("top edge, over the system buttons") << QPoint(-30, 2) << "btn" << QPoint(0, -25)
-                                                       << QMargins(0, 1, 0, 0);
-    QTest::newRow("right edge, over the content") << QPoint(-2, 120) << "content" << QPoint(60, 0)
-                                                  << QMargins(0, 0, 1, 0);
-    QTest::newRow("bottom-right corner") << QPoint(-3, -3) << "content" << QPoint(40, 30) << QMargins(0, 0, 1, 1);
+    QTest::newRow("top-right corner, over the close button")
+        << QPoint(-3, 3) << "btnClose" << QPoint(50, -20) << QMargins(0, 1, 1, 0);
+    QTest::newRow("top edge, over the system buttons")
+        << QPoint(-30, 2) << "btn" << QPoint(0, -25) << QMargins(0, 1, 0, 0);
+    QTest::newRow("right edge, over the content")
+        << QPoint(-2, 120) << "content" << QPoint(60, 0) << QMargins(0, 0, 1, 0);
+    QTest::newRow("bottom-right corner")
+        << QPoint(-3, -3) << "content" << QPoint(40, 30) << QMargins(0, 0, 1, 1);
     QTest::newRow("bottom edge") << QPoint(150, -2) << "content" << QPoint(0, 45) << QMargins(0, 0, 0, 1);
-    QTest::newRow("bottom-left corner, 4 px in") << QPoint(4, -4) << "content" << QPoint(-35, 25)
-                                                 << QMargins(1, 0, 0, 1);
-    QTest::newRow("left edge, over the content") << QPoint(1, 150) << "content" << QPoint(-50, 0)
-                                                 << QMargins(1, 0, 0, 0);
-    QTest::newRow("left edge, shrinking") << QPoint(3, 100) << "content" << QPoint(40, 0) << QMargins(1, 0, 0, 0);
+    QTest::newRow("bottom-left corner, 4 px in")
+        << QPoint(4, -4) << "content" << QPoint(-35, 25) << QMargins(1, 0, 0, 1);
+    QTest::newRow("left edge, over the content")
+        << QPoint(1, 150) << "content" << QPoint(-50, 0) << QMargins(1, 0, 0, 0);
+    QTest::newRow("left edge, shrinking")
+        << QPoint(3, 100) << "content" << QPoint(40, 0) << QMargins(1, 0, 0, 0);
 }
 
 void tst_XWindowManagers::edgesAndCornersResizeByThePointersTravel()
@@ -315,8 +317,8 @@ void tst_XWindowManagers::edgesAndCornersResizeByThePointersTravel()
 
     // Ten steps as a hand makes them, the first as big as the rest.
     QVERIFY(dragPointer(start.topLeft() + local, start.topLeft() + local + way, DragPace{10, 30}));
-    const QRect expected = start.adjusted(grows.left() * way.x(), grows.top() * way.y(), grows.right() * way.x(),
-                                          grows.bottom() * way.y());
+    const QRect expected = start.adjusted(grows.left() * way.x(), grows.top() * way.y(),
+                                          grows.right() * way.x(), grows.bottom() * way.y());
     QVERIFY2(settlesAt(window, expected, &seen), qPrintable(seen));
     // The press was the frame's: no button clicked, nothing reached the content.
     QCOMPARE(window.buttonsClicked, 0);
@@ -341,7 +343,8 @@ void tst_XWindowManagers::modalDialogIsCentredOnItsParent()
     QRect box;
     for (int i = 0; i < 40; ++i) {
         box = serverGeometry(dialog);
-        if (qAbs(box.center().x() - onParent.center().x()) <= 1 && qAbs(box.center().y() - onParent.center().y()) <= 1)
+        if (qAbs(box.center().x() - onParent.center().x()) <= 1
+            && qAbs(box.center().y() - onParent.center().y()) <= 1)
             break;
         QTest::qWait(50);
     }
@@ -383,8 +386,8 @@ void tst_XWindowManagers::menuMoveAndSizeWorkFromTheKeyboard()
     // Escape gives the window back where it was.
     QVERIFY(choose(window, QStringLiteral("Move")));
     QTest::qWait(500);
-    QVERIFY(typeKeys({QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Up"),
-                      QStringLiteral("Escape")}));
+    QVERIFY(typeKeys(
+        {QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Up"), QStringLiteral("Escape")}));
     QTest::qWait(300);
     QVERIFY2(settlesAt(window, sized, &seen), qPrintable(seen));
 
