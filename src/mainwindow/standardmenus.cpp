@@ -209,8 +209,7 @@ void StandardMenus::openManual()
 void StandardMenus::tellAboutManual(Text message, const QString &file)
 {
     ZrMessageBox::information(m_window, m_kind.text(MainWindowKind::UserHelpTitleText),
-                              m_kind.text(message).arg(file), QDialogButtonBox::Ok,
-                              QDialogButtonBox::NoButton, QDialogButtonBox::Ok);
+                              m_kind.text(message).arg(file));
 }
 
 void StandardMenus::openOnlineHelp()
