@@ -1,4 +1,4 @@
-#include "systemappearance_p.h"
+#include "systemappearance_portal_p.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -76,8 +76,8 @@ class PortalAppearance final : public SystemAppearance
     Q_OBJECT
 
 public:
-    PortalAppearance()
-        : m_bus(QDBusConnection::sessionBus())
+    explicit PortalAppearance(const QDBusConnection &bus)
+        : m_bus(bus)
     {
         if (!m_bus.isConnected())
             return;
@@ -150,9 +150,14 @@ private:
 
 } // namespace
 
+SystemAppearance *createPortalAppearance(const QDBusConnection &bus)
+{
+    return new PortalAppearance(bus);
+}
+
 SystemAppearance *createSystemAppearance()
 {
-    return new PortalAppearance;
+    return new PortalAppearance(QDBusConnection::sessionBus());
 }
 
 } // namespace ZrPrivate
