@@ -81,6 +81,8 @@ public:
     {
         if (!m_bus.isConnected())
             return;
+        // The bus finds the slot's parameter types by name: they must be known by then.
+        qRegisterMetaType<QDBusVariant>();
         m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                       SLOT(settingChanged(QString, QString, QDBusVariant)));
         // A portal that starts (or restarts) after the application may answer otherwise.
