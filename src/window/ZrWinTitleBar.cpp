@@ -1,4 +1,5 @@
 #include "ZrWinTitleBar.h"
+#include "windowsystem_p.h"
 
 #include "Framework.h"
 #include "ZrResourceMgr.h"
@@ -361,11 +362,11 @@ void ZrWinTitleBar::showSystemMenu(const QPoint &pos)
         ZrPrivate::systemMenuStateFor(top->windowState(), top->windowFlags());
     const QPoint globalPos = mapToGlobal(QPoint(qMax(pos.x(), 0), qMax(pos.y(), 0)));
     QPointer<QWidget> guard(top);
-    const ZrPrivate::SystemCommand command = ZrPrivate::platform().runSystemMenu(top, globalPos, state);
+    const ZrPrivate::SystemCommand command = ZrPrivate::windowSystem().runSystemMenu(top, globalPos, state);
     // Where only a held button starts a move, the window's next press does.
     const bool moveOrSize =
         command == ZrPrivate::SystemCommand::Move || command == ZrPrivate::SystemCommand::Size;
-    if (!guard || !moveOrSize || !ZrPrivate::platform().systemMoveNeedsButton())
+    if (!guard || !moveOrSize || !ZrPrivate::windowSystem().systemMoveNeedsButton())
         return;
     if (auto *frame = top->findChild<ZrWidgetFrame *>(QString(), Qt::FindDirectChildrenOnly))
         frame->armDrag(command == ZrPrivate::SystemCommand::Move ? ZrWidgetFrame::DragMove

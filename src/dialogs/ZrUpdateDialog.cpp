@@ -7,7 +7,6 @@
 #include "releasenotesview_p.h"
 #include "safeurl_p.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>

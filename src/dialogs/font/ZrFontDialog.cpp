@@ -224,7 +224,7 @@ void ZrFontDialog::init()
     d->writingSystemAccel = new QLabel(content);
     d->writingSystemAccel->setIndent(2);
     d->writingSystemAccel->setBuddy(d->writingSystemCombo);
-    for (int i = 0; i < 34; ++i) {
+    for (int i = 0; i < QFontDatabase::WritingSystemsCount; ++i) {
         const QString name = QFontDatabase::writingSystemName(QFontDatabase::WritingSystem(i));
         if (name.isEmpty())
             break;
