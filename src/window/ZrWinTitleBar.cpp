@@ -8,13 +8,16 @@
 #include "stylesheetimages_p.h"
 #include "titlebarsystemmenu_p.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -57,6 +60,44 @@ void removeSpacer(QBoxLayout *layout, QSpacerItem *item)
     if (current >= 0)
         layout->takeAt(current);
 }
+
+const char windowMenuShortcutName[] = "zrWindowMenuShortcut";
+
+bool isWindowMenuKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier;
+}
+
+// An editor with the focus claims Alt+Space for its text before shortcuts are
+// looked at; in a framed window the key belongs to the window menu. Installed once
+// on the application.
+class WindowMenuKeyGuard : public QObject
+{
+public:
+    static void install()
+    {
+        static WindowMenuKeyGuard *guard = nullptr;
+        if (!guard && qApp) {
+            guard = new WindowMenuKeyGuard(qApp);
+            qApp->installEventFilter(guard);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()
+            || !isWindowMenuKey(static_cast<QKeyEvent *>(event)))
+            return false;
+        // Not accepted and not delivered: the window's shortcut runs.
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        return window->findChild<QShortcut *>(QLatin1String(windowMenuShortcutName),
+                                              Qt::FindDirectChildrenOnly);
+    }
+
+private:
+    using QObject::QObject;
+};
 
 } // namespace
 
@@ -186,6 +227,15 @@ void ZrWinTitleBarPrivate::retranslateUi()
     btnMaximize->setToolTip(ZrWinTitleBar::tr("Maximize"));
     btnClose->setText(QString());
     btnClose->setToolTip(ZrWinTitleBar::tr("Close"));
+
+    // The buttons show pictures only: screen readers read these names instead.
+    q->setAccessibleName(ZrWinTitleBar::tr("Title bar"));
+    btnMenu->setAccessibleName(ZrWinTitleBar::tr("Menu"));
+    btnMinimize->setAccessibleName(ZrWinTitleBar::tr("Minimize"));
+    btnRestore->setAccessibleName(ZrWinTitleBar::tr("Restore"));
+    btnMaximize->setAccessibleName(ZrWinTitleBar::tr("Maximize"));
+    btnClose->setAccessibleName(ZrWinTitleBar::tr("Close"));
+    lblAppIcon->setAccessibleName(ZrWinTitleBar::tr("Window icon"));
 }
 
 // A skin that gives a button no image (an outside sheet knows nothing of the title
@@ -277,6 +327,13 @@ bool ZrWinTitleBar::attachWindow(QWidget *window)
     d->btnClose->setEnabled(!(window->property("windowFlagsEx").toInt() & disableCloseFlagEx));
 
     window->installEventFilter(this);
+
+    // Alt+Space opens the window menu, as on a native caption.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
+    menuKey->setObjectName(QLatin1String(windowMenuShortcutName));
+    WindowMenuKeyGuard::install();
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { showSystemMenu(QPoint(0, height())); });
 
     d->lblAppTitle->setText(window->windowTitle());
     setTitleIcon(window->windowIcon());
@@ -544,9 +601,13 @@ bool ZrWinTitleBar::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowStateChange:
             updateButtonsState();
             break;
-        case QEvent::WindowTitleChange:
+        case QEvent::WindowTitleChange: {
             d->lblAppTitle->setText(d->window->windowTitle());
+            // A frameless window has no caption of the window system's to read it out.
+            QAccessibleEvent renamed(d->window, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
             break;
+        }
         case QEvent::WindowIconChange:
             setTitleIcon(d->window->windowIcon());
             break;

@@ -222,7 +222,8 @@ void tst_SplashScreen::badLayoutFilesGiveTheDefaults_data()
     QTest::newRow("beyond 32 bits reads as 0")
         << "<r><l><Width>99999999999</Width><Height>-5</Height></l></r>" << true << QSize(0, -5) << QRect();
     QTest::newRow("extreme line values are kept to widget coordinates")
-        << "<r><l><Message x=\"-2147483648\" y=\"2147483647\" width=\"2147483647\" height=\"-2147483648\"/></l></r>"
+        << "<r><l><Message x=\"-2147483648\" y=\"2147483647\" width=\"2147483647\" "
+           "height=\"-2147483648\"/></l></r>"
         << true << QSize(0, 0) << QRect(-16777215, 16777215, 16777215, -16777215);
 }
 
