@@ -1,5 +1,6 @@
 #include "fakeappearance.h"
 #include "fakeplatform.h"
+#include "fixturefiles.h"
 
 #include <ZrResourceMgr.h>
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void skinWithoutDarkVariantIgnoresTheScheme();
     void systemAccentIsTheAccentColor();
     void darkVariantImagesComeFirst();
+    void demoSkinComposesCleanlyInBothVariants_data();
+    void demoSkinComposesCleanlyInBothVariants();
 
 private:
     static QString skinDir() { return QCoreApplication::applicationDirPath() + QStringLiteral("/skin"); }
@@ -210,6 +213,34 @@ void tst_SkinVariants::darkVariantImagesComeFirst()
              skinDir() + QStringLiteral("/Tide/variant-dark/Framework/about.png"));
     QFile::remove(skinDir() + QStringLiteral("/Tide/variant-dark/Framework/about.png"));
     QCOMPARE(resources->aboutImagePath(), skinDir() + QStringLiteral("/Tide/Framework/about.png"));
+}
+
+void tst_SkinVariants::demoSkinComposesCleanlyInBothVariants_data()
+{
+    QTest::addColumn<ZrResourceMgr::SkinScheme>("scheme");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("light") << ZrResourceMgr::SkinScheme_Light << "#f6f7f9";
+    QTest::newRow("dark") << ZrResourceMgr::SkinScheme_Dark << "#1f232b";
+}
+
+// The demo's Daylight: every colour it names is defined in both variants, and every
+// glyph it asks for is drawn.
+void tst_SkinVariants::demoSkinComposesCleanlyInBothVariants()
+{
+    QFETCH(ZrResourceMgr::SkinScheme, scheme);
+    QFETCH(QString, window);
+    QVERIFY(copyFixtureTree(QStringLiteral(FRAMEWORK_SOURCE_DIR "/examples/demo/skin/Daylight"),
+                            skinDir() + QStringLiteral("/Daylight")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    resources->setSkinScheme(scheme);
+    resources->setCurrentSkin(QStringLiteral("Daylight"));
+    QVERIFY(resources->currentSkinHasDarkVariant());
+    const QString sheet = qApp->styleSheet();
+    QVERIFY(!sheet.contains(QLatin1String("{{")));
+    QVERIFY(!sheet.contains(QLatin1String(".svg")));
+    QVERIFY(sheet.contains(QStringLiteral("#demoWindow {\n    background-color: %1;").arg(window)));
+    QVERIFY(sheet.contains(QLatin1String("btnClose { image: url(\"")));
 }
 
 QTEST_MAIN(tst_SkinVariants)
