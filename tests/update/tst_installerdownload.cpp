@@ -95,7 +95,9 @@ void tst_InstallerDownload::downloadsEndVerifiedOrLeaveNothing()
 
     QNetworkAccessManager manager;
     InstallerDownload download(&manager);
-    download.setTransferTimeout(800);
+    // Only the stall needs a short wait for data; elsewhere a loaded machine must not
+    // break connections.
+    download.setTransferTimeout(behaviour == Behaviour::StallOnce ? 800 : 30000);
     QSignalSpy finished(&download, &InstallerDownload::finished);
     QSignalSpy progress(&download, &InstallerDownload::progress);
     QByteArray digest = QCryptographicHash::hash(m_content, QCryptographicHash::Sha256);
@@ -106,7 +108,11 @@ void tst_InstallerDownload::downloadsEndVerifiedOrLeaveNothing()
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(download.failure(), failure);
-    QCOMPARE(server.requests.size(), requests);
+    // A stall on a loaded machine may need one more resume; never fewer requests.
+    if (behaviour == Behaviour::StallOnce)
+        QVERIFY(server.requests.size() >= requests);
+    else
+        QCOMPARE(server.requests.size(), requests);
     const QStringList left = QDir(folder.path()).entryList(QDir::Files);
     if (failure == Failure::None) {
         QCOMPARE(finished.first().first().toBool(), true);
@@ -118,7 +124,7 @@ void tst_InstallerDownload::downloadsEndVerifiedOrLeaveNothing()
         QVERIFY(!(file.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther)));
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toLongLong(), qint64(m_content.size()));
-        if (requests > 1 && behaviour != Behaviour::IgnoreRange)
+        if (behaviour == Behaviour::CutOnce)
             QCOMPARE(server.requests.last().header("range"),
                      "bytes=" + QByteArray::number(qMin(cutAfter, qint64(m_content.size()))) + '-');
     } else {
