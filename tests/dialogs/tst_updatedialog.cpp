@@ -105,6 +105,8 @@ private Q_SLOTS:
     void normalModeResults();
     void forcedModeAsksForTheUpdateEveryWay_data();
     void forcedModeAsksForTheUpdateEveryWay();
+    void skipThisVersionIsOfferedUnlessForced_data();
+    void skipThisVersionIsOfferedUnlessForced();
     void releaseNotesComeFromTheChecker();
     void releaseNotesLoadNothing();
     void clickedLinkGoesToTheBrowserWithoutNavigating();
@@ -233,6 +235,38 @@ void tst_UpdateDialog::normalModeResults()
     m_driver.whenShown<ZrUpdateDialog>([how](ZrUpdateDialog *shown) { ModalDriver::end(shown, how); });
     QCOMPARE(dialog.exec(), result);
     QCOMPARE(dialog.isUpdateRequested(), requested);
+}
+
+void tst_UpdateDialog::skipThisVersionIsOfferedUnlessForced_data()
+{
+    QTest::addColumn<QByteArray>("minimum");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("an ordinary update") << QByteArray() << true;
+    QTest::newRow("a required update") << QByteArray("2.0") << false;
+}
+
+void tst_UpdateDialog::skipThisVersionIsOfferedUnlessForced()
+{
+    QFETCH(QByteArray, minimum);
+    QFETCH(bool, offered);
+    QVERIFY(fetch(answer("<p>New.</p>", minimum)));
+    ZrUpdateDialog dialog;
+    auto *skip = dialog.findChild<QPushButton *>(QStringLiteral("btnSkipVersion"));
+    QVERIFY(skip);
+    QVERIFY2(skip->isHidden(), "nothing to skip before the checker named a version");
+    QVERIFY(dialog.setUpdateInfo(Framework::applicationUpdate()));
+    QCOMPARE(!skip->isHidden(), offered);
+    QCOMPARE(skip->text(), QStringLiteral("Skip This Version"));
+    if (!offered)
+        return;
+    m_driver.whenShown<ZrUpdateDialog>([](ZrUpdateDialog *shown) { ModalDriver::end(shown, QStringLiteral("btnSkipVersion")); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(dialog.isVersionSkipped());
+    QVERIFY(!dialog.isUpdateRequested());
+    QCOMPARE(ZrSettings::instance()->appSkippedVersion(), QStringLiteral("2.0"));
+    // Across a restart too: it lives in the settings store.
+    restart();
+    QCOMPARE(ZrSettings::instance()->appSkippedVersion(), QStringLiteral("2.0"));
 }
 
 void tst_UpdateDialog::forcedModeAsksForTheUpdateEveryWay_data()
