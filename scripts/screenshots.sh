@@ -204,7 +204,8 @@ stop_demo
 # The standard dialogs, each over the demo window, under the same two skins.
 build_dir="$(cd "$(dirname "$demo")/../.." && pwd)"
 server="$build_dir/tools/framework-update-server/framework-update-server"
-"$server" --port 0 --answer "$build_dir/examples/demo/update/answer.xml" 2>"$work/server.log" &
+"$server" --port 0 --answer "$build_dir/examples/demo/update/answer.xml" \
+    --signing-key "$build_dir/examples/demo/update/maker.key" --files "$build_dir/examples/demo/update/files" 2>"$work/server.log" &
 server_pid=$!
 port=""
 for _ in $(seq 1 100); do
