@@ -8,17 +8,23 @@
 #                                 and replay the fuzz targets' inputs (scripts/fuzz.sh --check)
 #
 # Works as root or as a user with sudo. Build folders: build/ (demo), build-tests/.
+# JOBS sets how many jobs the builds and the tests run at once (default: every core).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "$0: JOBS must be a positive whole number, not '$jobs'" >&2
+    exit 2
+fi
 
 common_packages=(build-essential cmake git pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
+# The fonts are those the suites look up by family and style (tests/scripts/check-test-fonts.sh).
 test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick weston qt6-wayland
-    fonts-dejavu-core fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+    fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 # The demo's Chinese texts need a CJK font.
 demo_packages=(fonts-noto-cjk)
 
