@@ -958,8 +958,8 @@
     </message>
     <message>
         <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter verwenden zu können.</translation>
     </message>
 </context>
 <context>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
-        <source>HomePage</source>
+        <source>Home page</source>
         <translation>Homepage</translation>
     </message>
     <message>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
-        <source>HomePage:</source>
+        <source>Home page:</source>
         <translation>Homepage:</translation>
     </message>
     <message>
@@ -1444,12 +1444,12 @@
     </message>
     <message>
         <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter verwenden zu können.</translation>
     </message>
     <message>
         <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
-        <source>A new version is available.Would you like to update now?</source>
+        <source>A new version is available. Would you like to update now?</source>
         <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
     </message>
     <message>

@@ -958,8 +958,8 @@
     </message>
     <message>
         <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>您必须更新此程序才能正常使用。</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>您必须更新此程序才能继续使用。</translation>
     </message>
 </context>
 <context>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
-        <source>HomePage</source>
+        <source>Home page</source>
         <translation>主页</translation>
     </message>
     <message>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
-        <source>HomePage:</source>
+        <source>Home page:</source>
         <translation>主页：</translation>
     </message>
     <message>
@@ -1444,12 +1444,12 @@
     </message>
     <message>
         <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>您必须更新此程序才能正常使用。</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>您必须更新此程序才能继续使用。</translation>
     </message>
     <message>
         <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
-        <source>A new version is available.Would you like to update now?</source>
+        <source>A new version is available. Would you like to update now?</source>
         <translation>有新版本可用。是否立即更新？</translation>
     </message>
     <message>

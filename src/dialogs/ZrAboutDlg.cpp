@@ -161,7 +161,7 @@ void ZrAboutDlg::retranslateUi()
     d->labelProduct2->setText(tr("Product"));
     d->labelVersion->setText(tr("version"));
     d->labelVersion2->setText(tr("version"));
-    d->labelHomePage->setText(tr("HomePage"));
+    d->labelHomePage->setText(tr("Home page"));
     d->labelSupport->setText(tr("Support"));
     d->labelCopyright->setText(tr("Copyright"));
 }
@@ -185,7 +185,7 @@ void ZrAboutDlg::rebuildContent()
     const QString version = tr("Version: %1").arg(product->productVersion());
     d->labelVersion->setText(version);
     d->labelVersion2->setText(version);
-    d->labelHomePage->setText(tr("HomePage:") + link(product->homePage()));
+    d->labelHomePage->setText(tr("Home page:") + link(product->homePage()));
     d->labelSupport->setText(tr("Support:") + link(product->supportUrl()));
     d->labelCopyright->setText(
         tr("Copyright \u00a9 %1 %2").arg(product->foundToYear(), product->companyFullName()));
