@@ -265,9 +265,7 @@ struct ZrWinTitleBarPrivate::SheetFacts
 
 const ZrWinTitleBarPrivate::SheetFacts &ZrWinTitleBarPrivate::sheetFacts() const
 {
-    QString sheet = qApp->styleSheet();
-    for (const QWidget *widget = q; widget; widget = widget->parentWidget())
-        sheet += widget->styleSheet();
+    const QString sheet = ZrPrivate::sheetReaching(q);
     static SheetFacts facts;
     static bool answered = false;
     if (!answered || sheet != facts.sheet) {

@@ -1,6 +1,8 @@
 #include "stylesheetimages_p.h"
 
+#include <QApplication>
 #include <QStringView>
+#include <QWidget>
 
 namespace ZrPrivate {
 
@@ -127,6 +129,14 @@ bool declaresImage(QStringView body)
 }
 
 } // namespace
+
+QString sheetReaching(const QWidget *widget)
+{
+    QString sheet = qApp->styleSheet();
+    for (; widget; widget = widget->parentWidget())
+        sheet += widget->styleSheet();
+    return sheet;
+}
 
 QSet<QString> objectNamesGivenImages(const QString &sheet, const QStringList &objectNames)
 {

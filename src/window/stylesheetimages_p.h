@@ -5,7 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace ZrPrivate {
+
+/// The style sheets that reach `widget`: the application's, then those of the widget
+/// and of each of its ancestors.
+QString sheetReaching(const QWidget *widget);
 
 /*
  * The names among `objectNames` that a rule of `sheet` addresses by object name
