@@ -189,6 +189,12 @@ bool isPathOnWindowsDrive(const QString &path, const QString &root);
 /// below it.
 bool isPathOnMountedDrive(const QString &path, const QString &root);
 
+/// Whether the window system shows a translucent window through to what lies below
+/// it: where a compositor runs (Windows, Wayland, an X server with a compositing
+/// manager). Elsewhere (a bare X server, the offscreen platform) the transparent
+/// pixels of such a window come out black, and it should be painted opaque instead.
+bool translucentWindowsShown();
+
 /// Maps a Windows language identifier to the library's language code.
 QString languageCodeFromLangId(quint16 langId);
 

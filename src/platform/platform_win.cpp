@@ -191,4 +191,10 @@ Platform *createSystemPlatform()
     return new WinPlatform;
 }
 
+// The desktop window manager composes every window (always on from Windows 8 on).
+bool translucentWindowsShown()
+{
+    return true;
+}
+
 } // namespace ZrPrivate

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void withoutAnImageResizesDoNothing();
     void unreadableFileShowsNothing();
     void skinSetsTheAnimation();
+    void withoutTranslucentWindowsTheBackgroundIsOpaque_data();
+    void withoutTranslucentWindowsTheBackgroundIsOpaque();
     void aHiddenBarDoesNotAnimate();
     void theFileIsReadOnce();
 };
@@ -177,6 +179,51 @@ void tst_Waiting::skinSetsTheAnimation()
     ZrWaitingWidget waiting;
     waiting.ensurePolished();
     QCOMPARE(waiting.waitingImage(), waitingGif());
+}
+
+// The offscreen platform, like an X server without a compositing manager, shows no
+// translucent window: a skin's transparent background is painted over opaquely (a
+// ring on a black square otherwise), in the parent window's colour or the palette's.
+void tst_Waiting::withoutTranslucentWindowsTheBackgroundIsOpaque_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<QColor>("expected");
+    const QString transparent = QStringLiteral("ZrWaitingWidget { background: transparent; }");
+    QTest::newRow("transparent skin, parent window") << transparent << true << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("transparent skin, no parent")
+        << transparent << false << QApplication::palette().color(QPalette::Window);
+    QTest::newRow("half-transparent skin, parent window")
+        << QStringLiteral("ZrWaitingWidget { background: rgba(255, 0, 0, 80); }") << true
+        << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("opaque skin: its own colour")
+        << QStringLiteral("ZrWaitingWidget { background: #20a040; }") << true << QColor(0x20, 0xa0, 0x40);
+}
+
+void tst_Waiting::withoutTranslucentWindowsTheBackgroundIsOpaque()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, withParent);
+    QFETCH(QColor, expected);
+    qApp->setStyleSheet(sheet + QStringLiteral(" #owner { background: #336699; }"));
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("owner"));
+    owner.resize(200, 200);
+    if (withParent) {
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    }
+    ZrWaitingWidget waiting(withParent ? &owner : nullptr);
+    waiting.setWaitingImage(waitingGif());
+    waiting.resize(64, 64);
+    waiting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&waiting));
+    QVERIFY(!waiting.testAttribute(Qt::WA_TranslucentBackground));
+    const QImage shot = waiting.grab().toImage();
+    // A corner, outside the ring.
+    QCOMPARE(shot.pixelColor(1, 1), expected);
+    waiting.closeDialog();
+    owner.hide();
 }
 
 // A waiting bar on a page that is not shown (a tab, a stacked page) plays nothing:
