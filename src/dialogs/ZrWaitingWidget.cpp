@@ -1,6 +1,6 @@
 #include "ZrWaitingWidget.h"
 
-#include "platform_p.h"
+#include "windowsystem_p.h"
 #include "waitinganimation_p.h"
 
 #include <QApplication>

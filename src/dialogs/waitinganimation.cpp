@@ -1,5 +1,7 @@
 #include "waitinganimation_p.h"
 
+#include "accessiblewidgets_p.h"
+
 #include <QBuffer>
 #include <QEvent>
 #include <QFile>
@@ -12,6 +14,7 @@ WaitingAnimation::WaitingAnimation(QLabel *label)
     : m_label(label)
 {
     m_label->installEventFilter(this);
+    ZrPrivate::markAsWaitingAnimation(label);
 }
 
 WaitingAnimation::~WaitingAnimation()

@@ -3,8 +3,8 @@
 #include "Framework.h"
 #include "ZrWidgetFrame.h"
 #include "ZrWinTitleBarEx.h"
-#include "devicewatch_p.h"
-#include "platform_p.h"
+#include "devicenotices_p.h"
+#include "devicewatcher_p.h"
 #include "standardmenus_p.h"
 #include "windowframing_p.h"
 
@@ -54,7 +54,7 @@ ZrMainWindow::ZrMainWindow(QWidget *parent)
     d->menus->titleChangedHook = [this] {
         Q_EMIT internalWindowTitleChanged();
     };
-    if (ZrPrivate::DeviceWatcher *watcher = ZrPrivate::platform().createDeviceWatcher(this)) {
+    if (ZrPrivate::DeviceWatcher *watcher = ZrPrivate::deviceNotices().createDeviceWatcher(this)) {
         connect(watcher, &ZrPrivate::DeviceWatcher::changed, this,
                 [this](const ZrPrivate::DeviceChange &notice) { d->passOn(this, notice); });
     }
@@ -306,7 +306,7 @@ bool ZrMainWindow::nativeEvent(const QByteArray &eventType, void *message, qintp
 {
     d->framing->nativeEvent(eventType, message, result);
     const ZrPrivate::DeviceChange notice =
-        ZrPrivate::platform().deviceChangeFromNativeEvent(eventType, message);
+        ZrPrivate::deviceNotices().deviceChangeFromNativeEvent(eventType, message);
     d->passOn(this, notice);
     if (notice.kind == ZrPrivate::DeviceChange::MediaRemoved) {
         if (result)

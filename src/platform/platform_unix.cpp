@@ -1,8 +1,10 @@
 #include "devicewatcher_unix_p.h"
-#include "platform_p.h"
 #include "instancelock_unix_p.h"
+#include "opticaldrives_p.h"
 #include "opticaldrives_unix_p.h"
+#include "platform_p.h"
 #include "systemmenu_unix_p.h"
+#include "windowsystem_p.h"
 
 #include <QApplication>
 #include <QDir>
@@ -143,7 +145,11 @@ public:
             return QGuiApplication::styleHints()->mouseDoubleClickInterval();
         return 400;
     }
+};
 
+class UnixWindowSystem final : public WindowSystem
+{
+public:
     SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) override
     {
         return runUnixSystemMenu(window, globalPos, state);
@@ -154,11 +160,6 @@ public:
     // The window manager maximises to the work area; the window framing keeps a
     // maximised frameless window inside it where one does not.
     bool fitMaximizedToWorkArea(QWidget *, const QByteArray &, void *) override { return false; }
-
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
-    {
-        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
-    }
 
     bool bringWindowToFront(QWidget *window) override
     {
@@ -187,7 +188,11 @@ public:
         QApplication::alert(top);
         return true;
     }
+};
 
+class UnixOpticalDrives final : public OpticalDrives
+{
+public:
     bool opticalDriveRoots(QStringList &roots) const override
     {
         return ZrPrivate::opticalDriveRoots(OpticalDriveSources(), roots);
@@ -202,7 +207,20 @@ public:
     {
         return ZrPrivate::udfVolumeName(OpticalDriveSources(), root);
     }
+};
 
+class UnixInstanceLocks final : public InstanceLocks
+{
+public:
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    {
+        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
+    }
+};
+
+class UnixDeviceNotices final : public DeviceNotices
+{
+public:
     // Disc and device changes come from a watcher of mounts and devices, not from
     // window messages.
     DeviceChange deviceChangeFromNativeEvent(const QByteArray &, void *) const override { return {}; }
@@ -211,9 +229,29 @@ public:
 
 } // namespace
 
-Platform *createSystemPlatform()
+Platform *Platform::createSystem()
 {
     return new UnixPlatform;
+}
+
+WindowSystem *WindowSystem::createSystem()
+{
+    return new UnixWindowSystem;
+}
+
+OpticalDrives *OpticalDrives::createSystem()
+{
+    return new UnixOpticalDrives;
+}
+
+InstanceLocks *InstanceLocks::createSystem()
+{
+    return new UnixInstanceLocks;
+}
+
+DeviceNotices *DeviceNotices::createSystem()
+{
+    return new UnixDeviceNotices;
 }
 
 bool translucentWindowsShown()
@@ -237,10 +275,11 @@ bool translucentWindowsShown()
                 nullptr);
             if (!atom)
                 continue;
-            xcb_get_selection_owner_reply_t *owner = atom->atom == XCB_ATOM_NONE
-                ? nullptr
-                : xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
-                                                nullptr);
+            xcb_get_selection_owner_reply_t *owner =
+                atom->atom == XCB_ATOM_NONE
+                    ? nullptr
+                    : xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                                    nullptr);
             const bool composed = owner && owner->owner != XCB_WINDOW_NONE;
             free(owner);
             free(atom);

@@ -3,13 +3,11 @@
 #include "windowframing_p.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 class ZrDialogExPrivate
 {

@@ -1,4 +1,5 @@
 #include "ZrWinTitleBar.h"
+#include "windowsystem_p.h"
 
 #include "Framework.h"
 #include "ZrResourceMgr.h"
@@ -7,15 +8,18 @@
 #include "stylesheetimages_p.h"
 #include "titlebarsystemmenu_p.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -64,6 +68,44 @@ void removeSpacer(QBoxLayout *layout, QSpacerItem *item)
     if (current >= 0)
         layout->takeAt(current);
 }
+
+const char windowMenuShortcutName[] = "zrWindowMenuShortcut";
+
+bool isWindowMenuKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier;
+}
+
+// An editor with the focus claims Alt+Space for its text before shortcuts are
+// looked at; in a framed window the key belongs to the window menu. Installed once
+// on the application.
+class WindowMenuKeyGuard : public QObject
+{
+public:
+    static void install()
+    {
+        static WindowMenuKeyGuard *guard = nullptr;
+        if (!guard && qApp) {
+            guard = new WindowMenuKeyGuard(qApp);
+            qApp->installEventFilter(guard);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()
+            || !isWindowMenuKey(static_cast<QKeyEvent *>(event)))
+            return false;
+        // Not accepted and not delivered: the window's shortcut runs.
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        return window->findChild<QShortcut *>(QLatin1String(windowMenuShortcutName),
+                                              Qt::FindDirectChildrenOnly);
+    }
+
+private:
+    using QObject::QObject;
+};
 
 } // namespace
 
@@ -202,6 +244,15 @@ void ZrWinTitleBarPrivate::retranslateUi()
     btnMaximize->setToolTip(ZrWinTitleBar::tr("Maximize"));
     btnClose->setText(QString());
     btnClose->setToolTip(ZrWinTitleBar::tr("Close"));
+
+    // The buttons show pictures only: screen readers read these names instead.
+    q->setAccessibleName(ZrWinTitleBar::tr("Title bar"));
+    btnMenu->setAccessibleName(ZrWinTitleBar::tr("Menu"));
+    btnMinimize->setAccessibleName(ZrWinTitleBar::tr("Minimize"));
+    btnRestore->setAccessibleName(ZrWinTitleBar::tr("Restore"));
+    btnMaximize->setAccessibleName(ZrWinTitleBar::tr("Maximize"));
+    btnClose->setAccessibleName(ZrWinTitleBar::tr("Close"));
+    lblAppIcon->setAccessibleName(ZrWinTitleBar::tr("Window icon"));
 }
 
 namespace {
@@ -417,6 +468,13 @@ bool ZrWinTitleBar::attachWindow(QWidget *window)
 
     window->installEventFilter(this);
 
+    // Alt+Space opens the window menu, as on a native caption.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
+    menuKey->setObjectName(QLatin1String(windowMenuShortcutName));
+    WindowMenuKeyGuard::install();
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { showSystemMenu(QPoint(0, height())); });
+
     d->lblAppTitle->setText(window->windowTitle());
     setTitleIcon(window->windowIcon());
     d->updateFallbackIcons();
@@ -502,11 +560,11 @@ void ZrWinTitleBar::showSystemMenu(const QPoint &pos)
         ZrPrivate::systemMenuStateFor(top->windowState(), top->windowFlags());
     const QPoint globalPos = mapToGlobal(QPoint(qMax(pos.x(), 0), qMax(pos.y(), 0)));
     QPointer<QWidget> guard(top);
-    const ZrPrivate::SystemCommand command = ZrPrivate::platform().runSystemMenu(top, globalPos, state);
+    const ZrPrivate::SystemCommand command = ZrPrivate::windowSystem().runSystemMenu(top, globalPos, state);
     // Where only a held button starts a move, the window's next press does.
     const bool moveOrSize =
         command == ZrPrivate::SystemCommand::Move || command == ZrPrivate::SystemCommand::Size;
-    if (!guard || !moveOrSize || !ZrPrivate::platform().systemMoveNeedsButton())
+    if (!guard || !moveOrSize || !ZrPrivate::windowSystem().systemMoveNeedsButton())
         return;
     if (auto *frame = top->findChild<ZrWidgetFrame *>(QString(), Qt::FindDirectChildrenOnly))
         frame->armDrag(command == ZrPrivate::SystemCommand::Move ? ZrWidgetFrame::DragMove
@@ -706,9 +764,13 @@ bool ZrWinTitleBar::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowStateChange:
             updateButtonsState();
             break;
-        case QEvent::WindowTitleChange:
+        case QEvent::WindowTitleChange: {
             d->lblAppTitle->setText(d->window->windowTitle());
+            // A frameless window has no caption of the window system's to read it out.
+            QAccessibleEvent renamed(d->window, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
             break;
+        }
         case QEvent::WindowIconChange:
             setTitleIcon(d->window->windowIcon());
             d->updateFallbackIcons();

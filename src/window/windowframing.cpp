@@ -5,7 +5,7 @@
 #include "ZrWidgetFrame.h"
 #include "ZrWinTitleBarEx.h"
 #include "framegeometry_p.h"
-#include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -205,7 +205,7 @@ bool WindowFraming::nativeEvent(const QByteArray &eventType, void *message, qint
 bool WindowFraming::answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
                                             qintptr *result)
 {
-    if (platform().fitMaximizedToWorkArea(window, eventType, message) && result)
+    if (windowSystem().fitMaximizedToWorkArea(window, eventType, message) && result)
         *result = 0;
     return false;
 }

@@ -9,7 +9,7 @@
 #include <ZrResourceMgr.h>
 #include <ZrWaitingWidget.h>
 
-#include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "fakedevicenotices.h"
 #include "fakeplatform.h"
 
 #include <ZrMainWindow.h>
@@ -180,7 +181,7 @@ private Q_SLOTS:
 
     void passesDeviceNotificationsOn()
     {
-        FakePlatform platform;
+        FakeDeviceNotices platform;
         ZrMainWindow host;
         QVERIFY(host.setContentWindow(new EditorWindow, true));
         QCOMPARE(platform.deviceWatchers.size(), 1);

@@ -1,0 +1,85 @@
+#ifndef FRAMEWORK_WINDOWSYSTEM_P_H
+#define FRAMEWORK_WINDOWSYSTEM_P_H
+
+#include "platform_p.h"
+
+class QByteArray;
+class QPoint;
+class QWidget;
+
+namespace ZrPrivate {
+
+/// The commands of a window's system menu, in the order the menu lists them.
+enum class SystemCommand { None, Restore, Move, Size, Minimize, Maximize, Close };
+
+/// Which entries of the system menu are enabled (the others are greyed).
+struct SystemMenuState
+{
+    bool restore = true;
+    bool move = true;
+    bool size = true;
+    bool minimize = true;
+    bool maximize = true;
+    bool close = true;
+
+    bool operator==(const SystemMenuState &o) const
+    {
+        return restore == o.restore && move == o.move && size == o.size && minimize == o.minimize
+            && maximize == o.maximize && close == o.close;
+    }
+};
+
+/// What the window system does for the library's frameless windows.
+class WindowSystem
+{
+public:
+    virtual ~WindowSystem();
+
+    /// Brings the top-level `window` to the front, shows its system menu at
+    /// `globalPos` with the entries of `state` enabled, and carries out the
+    /// command chosen (restore, move, size, minimise, maximise or close the
+    /// window). Returns that command, None when the menu was dismissed.
+    virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos,
+                                        const SystemMenuState &state) = 0;
+
+    /// True where the window system starts a move or resize of a window only from
+    /// a pointer button being held down (Wayland: there is no keyboard move either).
+    /// There the system menu's Move and Size do not start one; the caller lets the
+    /// window's next press start it instead.
+    virtual bool systemMoveNeedsButton() const = 0;
+
+    /// Answers the window system's request for the maximised position and size of
+    /// the frameless `window` (WM_GETMINMAXINFO on Windows) with the primary screen's
+    /// work area, so that a maximised frameless window leaves the task bar visible.
+    /// `eventType` and `message` are those QWidget::nativeEvent() received. True when
+    /// the message was that request and its record was adjusted; the window system's
+    /// own handling must still run. Where no such request exists, always false.
+    virtual bool fitMaximizedToWorkArea(QWidget *window, const QByteArray &eventType, void *message) = 0;
+
+    /// Brings the top-level `window` to the user: restored when minimised, shown,
+    /// raised, activated, repainted and flashed once. False when there is no window.
+    virtual bool bringWindowToFront(QWidget *window) = 0;
+
+    /// Raises the top-level `window`, activates it and flashes it once, without
+    /// restoring it: the hand-over from a splash screen. False when there is no window.
+    virtual bool raiseWindow(QWidget *window) = 0;
+
+    /// Creates the system implementation; defined once per operating system.
+    static WindowSystem *createSystem();
+};
+
+/// The implementation in use: the installed test fake, else the system's own.
+inline WindowSystem &windowSystem()
+{
+    return PlatformPart<WindowSystem>::current();
+}
+
+/// Whether the window system shows a translucent window through to what lies below
+/// it: where a compositor runs (Windows, Wayland, an X server with a compositing
+/// manager). Elsewhere (a bare X server, the offscreen platform) the transparent
+/// pixels of such a window come out black, and it should be painted opaque instead.
+bool translucentWindowsShown();
+
+} // namespace ZrPrivate
+
+#endif
