@@ -1577,8 +1577,8 @@
     <name>ZrWinTitleBar</name>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="137"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="225"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="235"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="242"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="252"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1594,37 +1594,37 @@
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="140"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="223"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="234"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="240"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="251"/>
         <source>Minimize</source>
         <translation>Minimieren</translation>
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="141"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="227"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="236"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="244"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="253"/>
         <source>Maximize</source>
         <translation>Maximieren</translation>
     </message>
     <message>
         <location filename="../src/platform/systemmenu_unix.cpp" line="142"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="229"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="237"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="246"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="254"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="232"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="249"/>
         <source>Title bar</source>
         <translation>Titelleiste</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="233"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="250"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="238"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="255"/>
         <source>Window icon</source>
         <translation>Fenstersymbol</translation>
     </message>
