@@ -188,6 +188,8 @@ int main(int argc, char **argv)
         window.loadDefaultWindowPos(640, 480);
         if (!stored)
             window.resize(780, 640);
+        // Wider where the language or the skin needs it.
+        window.fitToTexts();
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
         if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {
