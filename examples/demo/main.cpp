@@ -188,8 +188,10 @@ int main(int argc, char **argv)
         window.loadDefaultWindowPos(640, 480);
         if (!stored)
             window.resize(780, 640);
-        // Wider where the language or the skin needs it.
-        window.fitToTexts();
+        // Wider where the language or the skin needs it; beside the sample dialog the
+        // window keeps its own width, so that both stay on the screen.
+        if (!showDialog)
+            window.fitToTexts();
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
         if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {
