@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DownloadDialog</name>
+    <message>
+        <location filename="../src/mainwindow/updateflow.cpp" line="290"/>
+        <source>The update could not be started.</source>
+        <translation>Die Aktualisierung konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Framework_LanguageName_String</name>
     <message>
         <location filename="../src/resources/languagenames.cpp" line="46"/>
@@ -1022,30 +1030,35 @@
 <context>
     <name>ZrApplicationUpdate</name>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="80"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="118"/>
         <source>No network support.</source>
         <translation>Keine Netzwerkunterstützung.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="184"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="247"/>
         <source>Failed to connect network, please check your device and network connection.</source>
         <translation>Die Netzwerkverbindung ist fehlgeschlagen. Bitte überprüfen Sie Ihr Gerät und Ihre Netzwerkverbindung.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="248"/>
         <source>Error code: %1.</source>
         <translation>Fehlercode: %1.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="202"/>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="211"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="265"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="277"/>
         <source>Server response error.</source>
         <translation>Fehlerhafte Antwort des Servers.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="213"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="283"/>
         <source>The current version is the latest version.</source>
         <translation>Sie verwenden bereits die neueste Version.</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="285"/>
+        <source>Version %1 was skipped.</source>
+        <translation>Version %1 wurde übersprungen.</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1550,85 @@
     </message>
 </context>
 <context>
+    <name>ZrPrivate::DownloadDialog</name>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="88"/>
+        <source>The download link is not a web link.</source>
+        <translation>Der Download-Link ist kein Web-Link.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="90"/>
+        <source>There is not enough free disk space for the download.</source>
+        <translation>Für den Download ist nicht genug freier Speicherplatz vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="92"/>
+        <source>The download cannot be saved.</source>
+        <translation>Der Download kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="94"/>
+        <source>The download was interrupted. Please check your network connection.</source>
+        <translation>Der Download wurde unterbrochen. Bitte prüfen Sie Ihre Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="98"/>
+        <source>The downloaded file is damaged or not the announced one. It was deleted.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt oder nicht die angekündigte. Sie wurde gelöscht.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="113"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="115"/>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="118"/>
+        <source>about %n min left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="119"/>
+        <source>about %n s left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="141"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading the update...</source>
+        <translation>Die Aktualisierung wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading %1...</source>
+        <translation>%1 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="143"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="144"/>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+</context>
+<context>
     <name>ZrProgressDialog</name>
     <message>
         <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
@@ -1572,32 +1664,37 @@
 <context>
     <name>ZrUpdateDialog</name>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="116"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="141"/>
         <source>Update</source>
         <translation>Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="117"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="142"/>
         <source>You have to update this program to go on using it.</source>
         <translation>Sie müssen dieses Programm aktualisieren, um es weiter verwenden zu können.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="118"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="143"/>
         <source>A new version is available. Would you like to update now?</source>
         <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="119"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="144"/>
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="120"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="145"/>
         <source>Remind Me Later</source>
         <translation>Später erinnern</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="121"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="146"/>
+        <source>Skip This Version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="147"/>
         <source>Release notes</source>
         <translation>Versionshinweise</translation>
     </message>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DownloadDialog</name>
+    <message>
+        <location filename="../src/mainwindow/updateflow.cpp" line="290"/>
+        <source>The update could not be started.</source>
+        <translation>无法启动更新。</translation>
+    </message>
+</context>
+<context>
     <name>Framework_LanguageName_String</name>
     <message>
         <location filename="../src/resources/languagenames.cpp" line="46"/>
@@ -1022,30 +1030,35 @@
 <context>
     <name>ZrApplicationUpdate</name>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="80"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="118"/>
         <source>No network support.</source>
         <translation>不支持网络。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="184"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="247"/>
         <source>Failed to connect network, please check your device and network connection.</source>
         <translation>网络连接失败，请检查您的设备和网络连接。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="248"/>
         <source>Error code: %1.</source>
         <translation>错误代码：%1。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="202"/>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="211"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="265"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="277"/>
         <source>Server response error.</source>
         <translation>服务器响应错误。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="213"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="283"/>
         <source>The current version is the latest version.</source>
         <translation>当前版本已是最新版本。</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="285"/>
+        <source>Version %1 was skipped.</source>
+        <translation>已跳过版本 %1。</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1550,83 @@
     </message>
 </context>
 <context>
+    <name>ZrPrivate::DownloadDialog</name>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="88"/>
+        <source>The download link is not a web link.</source>
+        <translation>下载链接不是网页链接。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="90"/>
+        <source>There is not enough free disk space for the download.</source>
+        <translation>磁盘空间不足，无法下载。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="92"/>
+        <source>The download cannot be saved.</source>
+        <translation>无法保存下载的文件。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="94"/>
+        <source>The download was interrupted. Please check your network connection.</source>
+        <translation>下载已中断。请检查网络连接。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="98"/>
+        <source>The downloaded file is damaged or not the announced one. It was deleted.</source>
+        <translation>下载的文件已损坏或与公布的文件不符，已将其删除。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="113"/>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="115"/>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="118"/>
+        <source>about %n min left</source>
+        <translation>
+            <numerusform>剩余约 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="119"/>
+        <source>about %n s left</source>
+        <translation>
+            <numerusform>剩余约 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="141"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading the update...</source>
+        <translation>正在下载更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading %1...</source>
+        <translation>正在下载 %1...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="143"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="144"/>
+        <source>Download progress</source>
+        <translation>下载进度</translation>
+    </message>
+</context>
+<context>
     <name>ZrProgressDialog</name>
     <message>
         <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
@@ -1572,32 +1662,37 @@
 <context>
     <name>ZrUpdateDialog</name>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="116"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="141"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="117"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="142"/>
         <source>You have to update this program to go on using it.</source>
         <translation>您必须更新此程序才能继续使用。</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="118"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="143"/>
         <source>A new version is available. Would you like to update now?</source>
         <translation>有新版本可用。是否立即更新？</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="119"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="144"/>
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="120"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="145"/>
         <source>Remind Me Later</source>
         <translation>稍后提醒我</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="121"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="146"/>
+        <source>Skip This Version</source>
+        <translation>跳过此版本</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="147"/>
         <source>Release notes</source>
         <translation>发行说明</translation>
     </message>

@@ -1082,107 +1082,181 @@
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Update server:</source>
         <translation>Aktualisierungsserver:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>New version:</source>
         <translation>Neue Version:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>Download link:</source>
         <translation>Download-Link:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="127"/>
+        <location filename="../updatepage.cpp" line="167"/>
         <source>Stored update settings</source>
         <translation>Gespeicherte Aktualisierungseinstellungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="120"/>
+        <location filename="../updatepage.cpp" line="159"/>
         <source>Release notes:</source>
         <translation>Versionshinweise:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="71"/>
+        <location filename="../updatepage.cpp" line="98"/>
         <source>Asking the update server...</source>
         <translation>Der Aktualisierungsserver wird gefragt...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="79"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>A newer version is available.</source>
         <translation>Eine neuere Version ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="113"/>
+        <source>none (Update Now opens the download link)</source>
+        <translation>keiner (Jetzt aktualisieren öffnet den Download-Link)</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="114"/>
+        <source>%1, %2 bytes, SHA-256 %3</source>
+        <translation>%1, %2 Bytes, SHA-256 %3</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="129"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="129"/>
+        <location filename="../updatepage.cpp" line="144"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="132"/>
         <source>Automatic checks</source>
         <translation>Automatische Prüfungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="100"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>Check interval (days)</source>
         <translation>Prüfintervall (Tage)</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>Last check</source>
         <translation>Letzte Prüfung</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>never</source>
         <translation>nie</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="102"/>
+        <location filename="../updatepage.cpp" line="135"/>
         <source>Minimum version</source>
         <translation>Mindestversion</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="103"/>
+        <location filename="../updatepage.cpp" line="136"/>
         <source>Minimum version must update too</source>
         <translation>Auch die Mindestversion muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="104"/>
+        <location filename="../updatepage.cpp" line="137"/>
         <source>Excluded versions</source>
         <translation>Ausgenommene Versionen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="105"/>
+        <location filename="../updatepage.cpp" line="138"/>
         <source>Download link</source>
         <translation>Download-Link</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="106"/>
+        <location filename="../updatepage.cpp" line="139"/>
         <source>This version must update</source>
         <translation>Diese Version muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="128"/>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>Skipped version</source>
+        <translation>Übersprungene Version</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="142"/>
+        <source>Answers must be signed</source>
+        <translation>Antworten müssen signiert sein</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../updatepage.cpp" line="145"/>
+        <source>yes, by %n key(s) of the product</source>
+        <translation>
+            <numerusform>ja, mit %n Schlüssel des Produkts</numerusform>
+            <numerusform>ja, mit einem von %n Schlüsseln des Produkts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="159"/>
+        <source>Installer:</source>
+        <translation>Installationsprogramm:</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="160"/>
+        <source>Channel:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="168"/>
         <source>Check for updates now</source>
         <translation>Jetzt nach Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="133"/>
+        <location filename="../updatepage.cpp" line="169"/>
+        <source>Stable releases</source>
+        <translation>Stabile Versionen</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="170"/>
+        <source>Beta releases</source>
+        <translation>Beta-Versionen</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="171"/>
+        <source>Forget the skipped version</source>
+        <translation>Übersprungene Version vergessen</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="176"/>
         <source>This product does not check for updates.</source>
         <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
     </message>

@@ -1082,107 +1082,180 @@
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Update server:</source>
         <translation>更新服务器：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Result:</source>
         <translation>结果：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>New version:</source>
         <translation>新版本：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>Download link:</source>
         <translation>下载链接：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="127"/>
+        <location filename="../updatepage.cpp" line="167"/>
         <source>Stored update settings</source>
         <translation>已保存的更新设置</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="120"/>
+        <location filename="../updatepage.cpp" line="159"/>
         <source>Release notes:</source>
         <translation>发行说明：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="71"/>
+        <location filename="../updatepage.cpp" line="98"/>
         <source>Asking the update server...</source>
         <translation>正在询问更新服务器...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="79"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>A newer version is available.</source>
         <translation>有可用的新版本。</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="113"/>
+        <source>none (Update Now opens the download link)</source>
+        <translation>无（“立即更新”将打开下载链接）</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="114"/>
+        <source>%1, %2 bytes, SHA-256 %3</source>
+        <translation>%1，%2 字节，SHA-256 %3</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="129"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="129"/>
+        <location filename="../updatepage.cpp" line="144"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="132"/>
         <source>Automatic checks</source>
         <translation>自动检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="100"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>Check interval (days)</source>
         <translation>检查间隔（天）</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>Last check</source>
         <translation>上次检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>never</source>
         <translation>从未</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="102"/>
+        <location filename="../updatepage.cpp" line="135"/>
         <source>Minimum version</source>
         <translation>最低版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="103"/>
+        <location filename="../updatepage.cpp" line="136"/>
         <source>Minimum version must update too</source>
         <translation>最低版本也必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="104"/>
+        <location filename="../updatepage.cpp" line="137"/>
         <source>Excluded versions</source>
         <translation>排除的版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="105"/>
+        <location filename="../updatepage.cpp" line="138"/>
         <source>Download link</source>
         <translation>下载链接</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="106"/>
+        <location filename="../updatepage.cpp" line="139"/>
         <source>This version must update</source>
         <translation>此版本必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="128"/>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>Skipped version</source>
+        <translation>已跳过的版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>Channel</source>
+        <translation>渠道</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>beta</source>
+        <translation>测试版</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>stable</source>
+        <translation>稳定版</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="142"/>
+        <source>Answers must be signed</source>
+        <translation>答复必须经过签名</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../updatepage.cpp" line="145"/>
+        <source>yes, by %n key(s) of the product</source>
+        <translation>
+            <numerusform>是，使用产品的 %n 个密钥之一</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="159"/>
+        <source>Installer:</source>
+        <translation>安装程序：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="160"/>
+        <source>Channel:</source>
+        <translation>渠道：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="168"/>
         <source>Check for updates now</source>
         <translation>立即检查更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="133"/>
+        <location filename="../updatepage.cpp" line="169"/>
+        <source>Stable releases</source>
+        <translation>稳定版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="170"/>
+        <source>Beta releases</source>
+        <translation>测试版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="171"/>
+        <source>Forget the skipped version</source>
+        <translation>忘记跳过的版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="176"/>
         <source>This product does not check for updates.</source>
         <translation>此产品不检查更新。</translation>
     </message>
