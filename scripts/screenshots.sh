@@ -13,7 +13,8 @@
 #   native-main-window.png,
 # and of the standard dialogs, each opened by the demo at start (the update prompt fed
 # by the development update server, started here on a free port):
-#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight)
+#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight),
+#   updates-page-daylight.png (the Updates page after a check of the signed answer)
 # and of the Pickers page's colour and font dialogs, and the start-up picture once:
 #   color-dialog-<skin>.png, font-dialog-<skin>.png (Daylight, Midnight), splash.png
 # Every start but the one for the start-up picture skips it (--no-splash).
@@ -218,6 +219,13 @@ if [ -z "$port" ]; then
     cat "$work/server.log" >&2
     exit 1
 fi
+
+# The Updates page after a check against the signing server: the signed answer, its
+# installer, the channel and the skipped version.
+start_demo 1 --skin Daylight -l en --page updatePage --check-updates --update-url "http://127.0.0.1:$port/update"
+sleep 1
+shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/updates-page-daylight.png"
+stop_demo
 
 for skin in Daylight Midnight; do
     lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"

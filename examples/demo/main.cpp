@@ -20,6 +20,7 @@
 // the front, says so on standard output and ends.
 //   --open-dialog NAME        opens a standard dialog at start: message, about or update (for screenshots)
 //   --update-url URL          asks this update server instead of the product's
+//   --check-updates           asks the update server at start, from the Updates page
 
 #include "demowindow.h"
 #include "dialogspage.h"
@@ -27,6 +28,7 @@
 #include "pickerspage.h"
 #include "residentmemory.h"
 #include "splash.h"
+#include "updatepage.h"
 
 #include <Framework.h>
 #include <ZrApplicationUpdate.h>
@@ -64,6 +66,7 @@ const char usage[] =
     "  --show-pickers           also open the colour and font dialogs of the Pickers page\n"
     "  --open-dialog NAME       open a standard dialog at start: message, about or update\n"
     "  --update-url URL         ask this update server instead of the product's\n"
+    "  --check-updates          ask the update server at start, from the Updates page\n"
     "  --no-splash              start without the start-up picture\n"
     "  --splash-hold MS         keep the start-up picture up MS milliseconds longer\n"
     "  --exit-on-first-paint    end once the main window has been painted, printing the\n"
@@ -236,6 +239,12 @@ int main(int argc, char **argv)
             window.openHostedWindow();
         else if (other == QLatin1String("native"))
             window.openNativeWindow();
+        if (hasOption(argc, argv, "--check-updates")) {
+            QTimer::singleShot(300, &window, [&window] {
+                if (auto *page = window.findChild<UpdatePage *>())
+                    page->checkNow();
+            });
+        }
         if (const QString dialog = optionValue(argc, argv, "--open-dialog"); !dialog.isEmpty()) {
             QTimer::singleShot(300, &window, [&window, dialog] {
                 if (auto *page = window.findChild<DialogsPage *>())

@@ -20,11 +20,13 @@ class UpdatePage : public QWidget
 public:
     explicit UpdatePage(QWidget *parent = nullptr);
 
+    /// Asks the update server now ("Check for updates now").
+    void checkNow();
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void checkNow();
     void showResult(bool bNewVersion, const QString &strReason);
     void refreshRules();
     void retranslateUi();
