@@ -151,9 +151,10 @@ public:
     // maximised frameless window inside it where one does not.
     bool fitMaximizedToWorkArea(QWidget *, const QByteArray &, void *) override { return false; }
 
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name,
+                                                      const InstanceRequest &request) override
     {
-        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
+        return acquireUnixInstanceLock(instanceRuntimeFolder(), name, request);
     }
 
     bool bringWindowToFront(QWidget *window) override

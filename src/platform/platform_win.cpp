@@ -117,9 +117,10 @@ public:
         return Win32::fitMaximizedToPrimaryWorkArea(msg->hwnd, reinterpret_cast<MINMAXINFO *>(msg->lParam));
     }
 
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name,
+                                                      const InstanceRequest &request) override
     {
-        return acquireWindowsInstanceLock(name);
+        return acquireWindowsInstanceLock(name, request);
     }
 
     bool bringWindowToFront(QWidget *window) override

@@ -1,6 +1,7 @@
 #include "ZrSingleInstance.h"
 
 #include "ZrProductInfo.h"
+#include "instancelock_channel_p.h"
 #include "platform_p.h"
 #include "singleton_p.h"
 
@@ -10,7 +11,7 @@
 class ZrSingleInstancePrivate
 {
 public:
-    bool runnable = true;
+    ZrSingleInstance::StartState state = ZrSingleInstance::FirstInstance;
     std::unique_ptr<ZrPrivate::InstanceLock> lock;
     QPointer<QWidget> widget;
 };
@@ -21,11 +22,31 @@ ZrSingleInstance::ZrSingleInstance(QObject *parent)
 {
     const QString name = ZrProductInfo::instance()->productNativeName();
     if (name.isEmpty()) {
-        d->runnable = false; // nothing to meet the other instances under
+        d->state = NoProductName; // nothing to meet the other instances under
         return;
     }
-    d->lock = ZrPrivate::platform().acquireInstanceLock(name);
-    d->runnable = d->lock->isFirst();
+    d->lock = ZrPrivate::platform().acquireInstanceLock(name, ZrPrivate::requestOfThisStart());
+    using Outcome = ZrPrivate::InstanceLock::Outcome;
+    switch (d->lock->outcome()) {
+    case Outcome::First:
+        d->state = FirstInstance;
+        d->lock->setRequestHandler([this](const ZrPrivate::InstanceRequest &request) {
+            Q_EMIT messageReceived(request.arguments, request.workingDirectory);
+        });
+        break;
+    case Outcome::HandedOver:
+        d->state = HandedOver;
+        break;
+    case Outcome::RaisedOnly:
+        d->state = RaisedOnly;
+        break;
+    case Outcome::NotAnswered:
+        d->state = NotAnswered;
+        break;
+    case Outcome::Unavailable:
+        d->state = Unavailable;
+        break;
+    }
 }
 
 ZrSingleInstance::~ZrSingleInstance() = default;
@@ -42,7 +63,12 @@ void ZrSingleInstance::release()
 
 bool ZrSingleInstance::isAppRunnabled() const
 {
-    return d->runnable;
+    return d->state == FirstInstance;
+}
+
+ZrSingleInstance::StartState ZrSingleInstance::startState() const
+{
+    return d->state;
 }
 
 void ZrSingleInstance::setTopLevelWidget(QWidget *widget)
