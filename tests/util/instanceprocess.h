@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
@@ -15,15 +19,21 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
 
 /*
  * The single-instance suites start copies of their own program as the instances of
- * a product: "<suite> --instance NAME [--window] [--minimize] [--publish]". Each
- * copy prints "runnable 0" or "runnable 1"; a first instance then prints "ready" and
- * reports what happens to its window ("restored", "activated") while it obeys the
- * commands it reads on standard input (minimize, release, ping, quit).
+ * a product: "<suite> --instance NAME [--window] [--minimize] [--publish]
+ * [--nofile N] [more arguments]". Each copy prints "runnable 0" or "runnable 1" and
+ * "state NAME" (ZrSingleInstance::StartState); a first instance then prints "ready"
+ * ("wid N" before it with a window) and reports what happens to its window
+ * ("restored", "activated") and each message of a later start ("message" and the
+ * message as JSON) while it obeys the commands it reads on standard input
+ * (minimize, publish, release, ping, quit). --nofile lowers its limit of open files
+ * to N before anything else.
  */
 namespace InstanceProcess {
 
@@ -66,6 +76,14 @@ protected:
 
 inline int run(int argc, char **argv)
 {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--nofile") == 0) {
+            const rlim_t limit = rlim_t(std::atoi(argv[i + 1]));
+            const rlimit value{limit, limit};
+            if (::setrlimit(RLIMIT_NOFILE, &value) != 0)
+                return 3;
+        }
+    }
     // The offscreen platform cannot raise windows and says so at every request.
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
@@ -77,8 +95,15 @@ inline int run(int argc, char **argv)
     ZrProductInfo::instance()->parseProductInfoContent(productXml(args.value(2)));
     ZrSingleInstance *guard = ZrSingleInstance::instance();
     say(guard->isAppRunnabled() ? "runnable 1" : "runnable 0");
+    say(("state " + QByteArray(QMetaEnum::fromType<ZrSingleInstance::StartState>().valueToKey(guard->startState())))
+            .constData());
     if (!guard->isAppRunnabled())
         return 0;
+    QObject::connect(guard, &ZrSingleInstance::messageReceived, [](const QStringList &arguments, const QString &folder) {
+        const QJsonObject message{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
+                                  {QStringLiteral("workingDirectory"), folder}};
+        say(("message " + QJsonDocument(message).toJson(QJsonDocument::Compact)).constData());
+    });
 
     QWidget window;
     window.setWindowTitle(args.value(2));
@@ -91,6 +116,8 @@ inline int run(int argc, char **argv)
         else
             window.show();
     }
+    if (args.contains(QLatin1String("--window")))
+        say(("wid " + QByteArray::number(quint64(window.winId()))).constData());
     if (args.contains(QLatin1String("--publish")))
         guard->setTopLevelWidget(&window);
     say("ready");
@@ -110,6 +137,9 @@ inline int run(int argc, char **argv)
             pending.remove(0, command.size() + 1);
             if (command == "minimize") {
                 window.showMinimized();
+            } else if (command == "publish") {
+                guard->setTopLevelWidget(&window);
+                say("published");
             } else if (command == "release") {
                 ZrSingleInstance::release();
                 say("released");
@@ -127,9 +157,12 @@ inline int run(int argc, char **argv)
 class Instance
 {
 public:
-    Instance(const QString &name, const QStringList &options, const QProcessEnvironment &environment)
+    Instance(const QString &name, const QStringList &options, const QProcessEnvironment &environment,
+             const QString &workingDirectory = QString())
     {
         m_process.setProcessEnvironment(environment);
+        if (!workingDirectory.isEmpty())
+            m_process.setWorkingDirectory(workingDirectory);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QCoreApplication::applicationFilePath(),
                         QStringList{QStringLiteral("--instance"), name} + options);
@@ -178,6 +211,41 @@ public:
         return -1;
     }
 
+    /// The StartState name the instance printed, empty when none (yet).
+    QByteArray state(int timeoutMs = 10000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (true) {
+            m_output += m_process.readAllStandardOutput();
+            for (const QByteArray &line : m_output.split('\n')) {
+                if (line.startsWith("state "))
+                    return line.mid(6);
+            }
+            if (deadline.hasExpired() || (m_process.state() == QProcess::NotRunning && m_process.bytesAvailable() == 0))
+                return QByteArray();
+            m_process.waitForReadyRead(100);
+        }
+    }
+
+    /// The messages of later starts the instance printed so far, in order.
+    QList<QJsonObject> messages()
+    {
+        m_output += m_process.readAllStandardOutput();
+        QList<QJsonObject> result;
+        for (const QByteArray &line : m_output.split('\n')) {
+            if (line.startsWith("message "))
+                result.append(QJsonDocument::fromJson(line.mid(8)).object());
+        }
+        return result;
+    }
+
+    /// Everything the instance printed so far.
+    QByteArray output()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return m_output;
+    }
+
     /// Forgets what the instance printed so far.
     void forget()
     {
@@ -185,7 +253,11 @@ public:
         m_output.clear();
     }
 
-    void send(const QByteArray &command) { m_process.write(command + '\n'); }
+    void send(const QByteArray &command)
+    {
+        m_process.write(command + '\n');
+        m_process.waitForBytesWritten(5000);
+    }
 
     /// Sends `ping` and waits for the answer: everything printed before it has arrived.
     bool sync()
@@ -203,8 +275,11 @@ public:
             send("quit");
             m_process.closeWriteChannel();
         }
-        return m_process.waitForFinished(timeoutMs) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
+        // An instance that has ended already is not waited for (waitForFinished()
+        // would say false).
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+            return false;
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
 
 private:
