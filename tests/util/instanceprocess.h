@@ -157,13 +157,15 @@ inline int run(int argc, char **argv)
 class Instance
 {
 public:
+    /// With `channels` MergedChannels, what the instance logs is read with its output.
     Instance(const QString &name, const QStringList &options, const QProcessEnvironment &environment,
-             const QString &workingDirectory = QString())
+             const QString &workingDirectory = QString(),
+             QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         m_process.setProcessEnvironment(environment);
         if (!workingDirectory.isEmpty())
             m_process.setWorkingDirectory(workingDirectory);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setProcessChannelMode(channels);
         m_process.start(QCoreApplication::applicationFilePath(),
                         QStringList{QStringLiteral("--instance"), name} + options);
     }
