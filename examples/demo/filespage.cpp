@@ -123,8 +123,9 @@ void FilesPage::checkFolder()
 
 void FilesPage::retranslateUi()
 {
-    m_singleInstance->setText(tr("The demo runs once per user: starting it again hands that start's arguments "
-                                 "and folder to this window, brings it to the front, and the new start ends."));
+    m_singleInstance->setText(
+        tr("The demo runs once per user: starting it again hands that start's arguments "
+           "and folder to this window, brings it to the front, and the new start ends."));
     if (m_handedOver) {
         QStringList quoted;
         for (const QString &argument : std::as_const(m_handOverArguments))

@@ -115,8 +115,8 @@ int reportNotRunnable(ZrSingleInstance::StartState state)
     QTextStream out(stdout);
     switch (state) {
     case ZrSingleInstance::HandedOver:
-        out << "framework-demo is already running: it took this start's arguments and its window was brought to "
-               "the front.\n";
+        out << "framework-demo is already running: it took this start's arguments and its window was "
+               "brought to the front.\n";
         return 0;
     case ZrSingleInstance::RaisedOnly:
         out << "framework-demo is already running: its window was brought to the front, but this start's "
@@ -206,9 +206,10 @@ int main(int argc, char **argv)
         // What a later start hands over shows on the Files page (and on standard output).
         QObject::connect(ZrSingleInstance::instance(), &ZrSingleInstance::messageReceived, &window,
                          [&window](const QStringList &arguments, const QString &folder) {
-                             QTextStream(stdout) << "A later start sent " << arguments.size() << " argument(s) ("
-                                                 << arguments.join(QLatin1Char(' ')) << ") from " << folder << '\n'
-                                                 << Qt::flush;
+                             QTextStream(stdout)
+                                 << "A later start sent " << arguments.size() << " argument(s) ("
+                                 << arguments.join(QLatin1Char(' ')) << ") from " << folder << '\n'
+                                 << Qt::flush;
                              if (auto *page = window.findChild<FilesPage *>()) {
                                  page->showHandOver(arguments, folder);
                                  window.findChild<QTabWidget *>()->setCurrentWidget(page);

@@ -34,12 +34,14 @@ public:
         }
         m_ok = m_ok && QDir().mkpath(m_dir.filePath(QStringLiteral("home/runtime")))
             && QFile::setPermissions(m_dir.filePath(QStringLiteral("home/runtime")),
-                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                         | QFileDevice::ExeOwner);
     }
     bool isValid() const { return m_ok && m_dir.isValid(); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    void start(QProcess &process, const QStringList &arguments, const QString &workingDirectory = QString()) const
+    void start(QProcess &process, const QStringList &arguments,
+               const QString &workingDirectory = QString()) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString home = m_dir.filePath(QStringLiteral("home"));
@@ -102,7 +104,8 @@ void tst_DemoInstance::refusedProductFileIsReportedAsSuch()
     QVERIFY(process.waitForFinished(60000));
     const QByteArray output = process.readAllStandardOutput();
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(output.contains("cannot run: its product description gives no product name"), output.constData());
+    QVERIFY2(output.contains("cannot run: its product description gives no product name"),
+             output.constData());
     QVERIFY2(!output.contains("brought to the front"), output.constData());
 }
 
