@@ -204,8 +204,10 @@ Server::Server(Raise raise)
 
 Server::~Server()
 {
-    for (auto &connection : m_connections)
+    for (auto &connection : m_connections) {
+        connection->socket->disconnect(this); // no removal while the list is walked
         connection->socket->abort();
+    }
 }
 
 void Server::addConnection(QLocalSocket *socket)
@@ -340,9 +342,12 @@ void Server::deliver()
     remove(connection, false);
     socket->disconnectFromServer();
     m_raise(m_window, request);
-    if (m_handler)
-        m_handler(request);
-    scheduleDelivery();
+    // The handler may end the guard, and this server with it.
+    const QPointer<Server> alive(this);
+    if (const auto handler = m_handler)
+        handler(request);
+    if (alive)
+        scheduleDelivery();
 }
 
 } // namespace InstanceChannel
