@@ -33,7 +33,8 @@
  * ("restored", "activated") and each message of a later start ("message" and the
  * message as JSON) while it obeys the commands it reads on standard input
  * (minimize, publish, release, ping, quit). --nofile lowers its limit of open files
- * to N before anything else.
+ * to N before anything else; --release-on-message releases the guard in the slot
+ * that receives a message.
  */
 namespace InstanceProcess {
 
@@ -99,11 +100,18 @@ inline int run(int argc, char **argv)
             .constData());
     if (!guard->isAppRunnabled())
         return 0;
-    QObject::connect(guard, &ZrSingleInstance::messageReceived, [](const QStringList &arguments, const QString &folder) {
-        const QJsonObject message{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
-                                  {QStringLiteral("workingDirectory"), folder}};
-        say(("message " + QJsonDocument(message).toJson(QJsonDocument::Compact)).constData());
-    });
+    const bool releaseOnMessage = args.contains(QLatin1String("--release-on-message"));
+    QObject::connect(
+        guard, &ZrSingleInstance::messageReceived,
+        [releaseOnMessage](const QStringList &arguments, const QString &folder) {
+            const QJsonObject message{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
+                                      {QStringLiteral("workingDirectory"), folder}};
+            say(("message " + QJsonDocument(message).toJson(QJsonDocument::Compact)).constData());
+            if (releaseOnMessage) {
+                ZrSingleInstance::release(); // from within the guard's own signal
+                say("released");
+            }
+        });
 
     QWidget window;
     window.setWindowTitle(args.value(2));

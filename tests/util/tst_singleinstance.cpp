@@ -345,16 +345,25 @@ void tst_SingleInstance::startAfterTheFirstIsGoneIsFirstAgain_data()
     QTest::newRow("ended") << "quit";
     QTest::newRow("released its guard") << "release";
     QTest::newRow("killed with SIGKILL") << "kill";
+    QTest::newRow("released its guard while receiving a message") << "release-on-message";
 }
 
 void tst_SingleInstance::startAfterTheFirstIsGoneIsFirstAgain()
 {
     QFETCH(QString, end);
     Session session;
-    auto first = session.start(QStringLiteral("Acme"), publishedWindow);
+    const bool onMessage = end == QLatin1String("release-on-message");
+    auto first =
+        session.start(QStringLiteral("Acme"),
+                      onMessage ? publishedWindow + QStringList{"--release-on-message"} : publishedWindow);
     QCOMPARE(first->runnable(), 1);
     QVERIFY(first->waitFor("ready"));
-    if (end == QLatin1String("quit")) {
+    if (end == QLatin1String("release-on-message")) {
+        auto second = session.start(QStringLiteral("Acme"));
+        QCOMPARE(second->state(), QByteArray("HandedOver"));
+        QVERIFY(second->finish());
+        QVERIFY(first->waitFor("released"));
+    } else if (end == QLatin1String("quit")) {
         QVERIFY(first->finish());
     } else if (end == QLatin1String("release")) {
         first->send("release");
@@ -376,7 +385,7 @@ void tst_SingleInstance::startAfterTheFirstIsGoneIsFirstAgain()
     QVERIFY(next->waitFor("restored"));
     QVERIFY(third->finish());
     QVERIFY(next->finish());
-    if (end == QLatin1String("release"))
+    if (end == QLatin1String("release") || end == QLatin1String("release-on-message"))
         QVERIFY(first->finish());
 }
 
