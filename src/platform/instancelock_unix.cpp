@@ -188,8 +188,8 @@ bool raiseForRequest(QWidget *window, const InstanceRequest &request)
         activateForStartup(top, request.startupId);
     }
 #endif
-    if (onWayland())
-        qCDebug(lcInstance, "asked for attention");
+    if (raised && onWayland())
+        qCDebug(lcInstance, "asked for attention"); // bringWindowToFront() alerts in any case
     return raised;
 }
 
