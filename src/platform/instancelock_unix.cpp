@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -45,6 +46,18 @@ constexpr int longestRelistenMs = 2000;
 // Connections taken at one notice of the listening socket, so that the requests of
 // those already taken are read before more come in.
 constexpr int acceptsPerTurn = 8;
+// Descriptors the connections of later starts leave to the application.
+constexpr int sparedDescriptors = 8;
+
+// Whether descriptor `fd`, just handed out, leaves fewer than sparedDescriptors
+// free: the system hands out the lowest free number, so all below it are taken.
+bool fewDescriptorsLeft(int fd)
+{
+    rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    return rlim_t(fd) + sparedDescriptors >= limit.rlim_cur;
+}
 
 constexpr int longestSocketPath = int(sizeof(sockaddr_un::sun_path)) - 1;
 
@@ -197,7 +210,9 @@ bool raiseForRequest(QWidget *window, const InstanceRequest &request)
  * The first instance's listening socket. Unlike QLocalServer it stays when a
  * connection cannot be accepted (no descriptor left): it makes room by dropping the
  * oldest connection still sending, or waits a moment, and listens afresh, under the
- * same name, when the socket itself fails.
+ * same name, when the socket itself fails. It leaves the application a few
+ * descriptors: near the limit, a new connection pushes out the oldest one still
+ * sending, or is closed at once.
  */
 class Listener : public QObject
 {
@@ -268,6 +283,12 @@ private:
     {
         for (int i = 0; i < acceptsPerTurn; ++i) {
             const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd >= 0 && fewDescriptorsLeft(fd) && !m_server->dropOldestIdle()) {
+                // Serving it would take the application's last descriptors; the
+                // start tries again.
+                ::close(fd);
+                continue;
+            }
             if (fd >= 0) {
                 auto *socket = new QLocalSocket;
                 if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {

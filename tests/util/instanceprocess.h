@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,14 +28,14 @@
 /*
  * The single-instance suites start copies of their own program as the instances of
  * a product: "<suite> --instance NAME [--window] [--minimize] [--publish]
- * [--nofile N] [more arguments]". Each copy prints "runnable 0" or "runnable 1" and
+ * [--spare-files N] [more arguments]". Each copy prints "runnable 0" or "runnable 1" and
  * "state NAME" (ZrSingleInstance::StartState); a first instance then prints "ready"
  * ("wid N" before it with a window) and reports what happens to its window
  * ("restored", "activated") and each message of a later start ("message" and the
  * message as JSON) while it obeys the commands it reads on standard input
- * (minimize, publish, release, ping, quit). --nofile lowers its limit of open files
- * to N before anything else; --release-on-message releases the guard in the slot
- * that receives a message.
+ * (minimize, publish, release, ping, quit). --spare-files lowers its limit of open
+ * files to those open at its start and N more, before anything else; --release-on-message releases the guard
+ * in the slot that receives a message.
  */
 namespace InstanceProcess {
 
@@ -78,8 +79,10 @@ protected:
 inline int run(int argc, char **argv)
 {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--nofile") == 0) {
-            const rlim_t limit = rlim_t(std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--spare-files") == 0) {
+            const QDir descriptors(QStringLiteral("/proc/self/fd"));
+            const rlim_t open = rlim_t(descriptors.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+            const rlim_t limit = open + rlim_t(std::atoi(argv[i + 1]));
             const rlimit value{limit, limit};
             if (::setrlimit(RLIMIT_NOFILE, &value) != 0)
                 return 3;

@@ -713,7 +713,7 @@ void tst_SingleInstance::floodedFirstInstanceStillAnswers()
     const int flood = int(qMin(rlim_t(5000), limit.rlim_cur - 100));
 
     Session session;
-    auto first = session.start(QStringLiteral("Acme"), publishedWindow + QStringList{"--nofile", "24"});
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow + QStringList{"--spare-files", "16"});
     QCOMPARE(first->runnable(), 1);
     QVERIFY(first->waitFor("ready"));
     const QString socketPath = socketOf(session);
@@ -739,7 +739,7 @@ void tst_SingleInstance::floodedFirstInstanceStillAnswers()
             QTest::qWait(1);
         }
     }
-    QVERIFY2(held.size() > 24, "the flood did not get past the first instance's limit");
+    QVERIFY2(held.size() > 64, "the flood did not get past the first instance's limit");
 
     // While flooded, and after the flood is gone, a start is answered.
     auto during = session.start(QStringLiteral("Acme"), {QStringLiteral("during")});
