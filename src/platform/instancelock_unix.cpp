@@ -19,7 +19,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -49,14 +48,21 @@ constexpr int acceptsPerTurn = 8;
 // Descriptors the connections of later starts leave to the application.
 constexpr int sparedDescriptors = 8;
 
-// Whether descriptor `fd`, just handed out, leaves fewer than sparedDescriptors
-// free: the system hands out the lowest free number, so all below it are taken.
+// Whether fewer than sparedDescriptors descriptors are free, tried by taking that
+// many copies of `fd` and giving them back.
 bool fewDescriptorsLeft(int fd)
 {
-    rlimit limit;
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return false;
-    return rlim_t(fd) + sparedDescriptors >= limit.rlim_cur;
+    int copies[sparedDescriptors];
+    int taken = 0;
+    while (taken < sparedDescriptors) {
+        copies[taken] = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (copies[taken] < 0)
+            break;
+        ++taken;
+    }
+    for (int i = 0; i < taken; ++i)
+        ::close(copies[i]);
+    return taken < sparedDescriptors;
 }
 
 constexpr int longestSocketPath = int(sizeof(sockaddr_un::sun_path)) - 1;
@@ -279,17 +285,25 @@ private:
         }
     }
 
+    void pause()
+    {
+        m_notifier->setEnabled(false);
+        m_retry.start(firstRelistenMs);
+    }
+
     void acceptPending()
     {
         for (int i = 0; i < acceptsPerTurn; ++i) {
             const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (fd >= 0 && fewDescriptorsLeft(fd) && !m_server->dropOldestIdle()) {
-                // Serving it would take the application's last descriptors; the
-                // start tries again.
-                ::close(fd);
-                continue;
-            }
             if (fd >= 0) {
+                const bool scarce = fewDescriptorsLeft(fd);
+                if (scarce && !m_server->dropOldestIdle()) {
+                    // Serving it would take the application's last descriptors:
+                    // the start tries again, and the rest wait a moment.
+                    ::close(fd);
+                    pause();
+                    return;
+                }
                 auto *socket = new QLocalSocket;
                 if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
                     ::close(fd);
@@ -297,6 +311,10 @@ private:
                     continue;
                 }
                 m_server->addConnection(socket);
+                // A dropped connection gives its descriptor back once it is deleted,
+                // after this turn: the pending ones wait for the next.
+                if (scarce)
+                    return;
                 continue;
             }
             switch (errno) {
@@ -313,12 +331,11 @@ private:
             case ENFILE:
             case ENOBUFS:
             case ENOMEM:
-                // Out of descriptors: room from an idle connection, else wait a
-                // moment with the pending ones left in the queue.
-                if (m_server->dropOldestIdle())
-                    continue;
-                m_notifier->setEnabled(false);
-                m_retry.start(firstRelistenMs);
+                // Out of descriptors: room from an idle connection (once it is
+                // deleted, after this turn), else wait a moment with the pending
+                // ones left in the queue.
+                if (!m_server->dropOldestIdle())
+                    pause();
                 return;
             default:
                 qCWarning(lcInstance, "the socket for later starts failed: %s", std::strerror(errno));

@@ -713,7 +713,7 @@ void tst_SingleInstance::floodedFirstInstanceStillAnswers()
     const int flood = int(qMin(rlim_t(5000), limit.rlim_cur - 100));
 
     Session session;
-    auto first = session.start(QStringLiteral("Acme"), publishedWindow + QStringList{"--spare-files", "16"});
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow + QStringList{"--spare-files", "24"});
     QCOMPARE(first->runnable(), 1);
     QVERIFY(first->waitFor("ready"));
     const QString socketPath = socketOf(session);
