@@ -1,4 +1,5 @@
 #include "instancelock_unix_p.h"
+#include "windowsystem_p.h"
 
 #include "instancelock_channel_p.h"
 
@@ -198,7 +199,7 @@ bool raiseForRequest(QWidget *window, const InstanceRequest &request)
                 qPrintable(request.activationToken));
         qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toLatin1());
     }
-    const bool raised = platform().bringWindowToFront(top);
+    const bool raised = windowSystem().bringWindowToFront(top);
     if (token)
         qunsetenv("XDG_ACTIVATION_TOKEN"); // left unused where the compositor has no activation
 #ifdef FRAMEWORK_HAVE_XCB

@@ -1,8 +1,9 @@
 #include "ZrSingleInstance.h"
+#include "windowsystem_p.h"
 
 #include "ZrProductInfo.h"
 #include "instancelock_channel_p.h"
-#include "platform_p.h"
+#include "instancelock_p.h"
 #include "singleton_p.h"
 
 #include <QPointer>
@@ -25,7 +26,7 @@ ZrSingleInstance::ZrSingleInstance(QObject *parent)
         d->state = NoProductName; // nothing to meet the other instances under
         return;
     }
-    d->lock = ZrPrivate::platform().acquireInstanceLock(name, ZrPrivate::requestOfThisStart());
+    d->lock = ZrPrivate::instanceLocks().acquireInstanceLock(name, ZrPrivate::requestOfThisStart());
     using Outcome = ZrPrivate::InstanceLock::Outcome;
     switch (d->lock->outcome()) {
     case Outcome::First:
@@ -86,5 +87,5 @@ QWidget *ZrSingleInstance::topLevelWidget() const
 void ZrSingleInstance::bringTopLevelWidgetToFront() const
 {
     if (d->widget)
-        ZrPrivate::platform().bringWindowToFront(d->widget);
+        ZrPrivate::windowSystem().bringWindowToFront(d->widget);
 }

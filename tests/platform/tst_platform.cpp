@@ -1,4 +1,5 @@
 #include "fakeplatform.h"
+#include "fakewindowsystem.h"
 #include "platform_p.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void localeEnvironmentGivesWindowsLanguageId();
     void versionStringsAreUnknownOutsideWindows();
     void fakeReplacesAndRestoresSystemPlatform();
+    void eachConcernIsFakedOnItsOwn();
 
 private:
     void setLocaleEnvironment(const QByteArray &all, const QByteArray &messages, const QByteArray &lang);
@@ -130,7 +132,24 @@ void tst_Platform::fakeReplacesAndRestoresSystemPlatform()
         QCOMPARE(platform().logicalDpiX(), 120);
     }
     QCOMPARE(platform().name(), QStringLiteral("linux"));
-    QCOMPARE(setPlatformForTesting(nullptr), nullptr);
+    QCOMPARE(PlatformPart<Platform>::setForTesting(nullptr), nullptr);
+}
+
+void tst_Platform::eachConcernIsFakedOnItsOwn()
+{
+    WindowSystem *systemWindows = &windowSystem();
+    {
+        FakeWindowSystem windows;
+        QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&windows));
+        QCOMPARE(platform().name(), QStringLiteral("linux"));
+        {
+            FakeWindowSystem inner;
+            QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&inner));
+        }
+        QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&windows));
+    }
+    QCOMPARE(&windowSystem(), systemWindows);
+    QVERIFY(dynamic_cast<FakeWindowSystem *>(systemWindows) == nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_Platform)
