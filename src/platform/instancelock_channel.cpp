@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <memory>
 
 namespace ZrPrivate {
 
@@ -281,7 +282,7 @@ void Server::readFrom(Connection *connection)
     }
 }
 
-void Server::remove(Connection *connection, bool abort)
+void Server::remove(Connection *connection, bool abort, bool deleteSocket)
 {
     m_complete.erase(std::remove(m_complete.begin(), m_complete.end(), connection), m_complete.end());
     const auto it =
@@ -295,7 +296,8 @@ void Server::remove(Connection *connection, bool abort)
     socket->disconnect(this);
     if (abort)
         socket->abort();
-    socket->deleteLater();
+    if (deleteSocket)
+        socket->deleteLater();
 }
 
 void Server::setWindow(QWidget *window)
@@ -311,7 +313,7 @@ void Server::setHandler(std::function<void(const InstanceRequest &)> handler)
 
 void Server::scheduleDelivery()
 {
-    if (m_deliveryScheduled || m_complete.empty() || !m_window)
+    if (m_deliveryScheduled || m_delivering || m_complete.empty() || !m_window)
         return;
     m_deliveryScheduled = true;
     QTimer::singleShot(0, this, [this] {
@@ -322,8 +324,8 @@ void Server::scheduleDelivery()
 
 void Server::deliver()
 {
-    // One request per turn of the event loop: a handler that runs a nested loop
-    // (a dialog) is not entered again by the next request.
+    // One request per turn of the event loop, and none while the handler of the last
+    // one still runs (a dialog's event loop): the next waits until it returns.
     if (m_complete.empty() || !m_window)
         return;
     Connection *connection = m_complete.front();
@@ -335,19 +337,38 @@ void Server::deliver()
         return;
     }
     const InstanceRequest request = connection->request;
-    // The answer goes out before the handler runs: a handler that takes long must
-    // not make the sender give up on a request already taken.
-    socket->write(takenReply);
-    socket->flush();
-    remove(connection, false);
-    socket->disconnectFromServer();
+    // The connection now belongs to its answer alone, which outlives this server
+    // (the handler may end the guard).
+    remove(connection, false, false);
+    socket->setParent(nullptr);
+    auto pending = std::make_shared<QPointer<QLocalSocket>>(socket);
+    auto answer = [pending] {
+        QLocalSocket *taken = pending->data();
+        if (!taken)
+            return;
+        pending->clear();
+        taken->write(takenReply);
+        taken->flush();
+        QObject::connect(taken, &QLocalSocket::disconnected, taken, &QObject::deleteLater);
+        taken->disconnectFromServer();
+        if (taken->state() == QLocalSocket::UnconnectedState)
+            taken->deleteLater();
+    };
+    // "taken" goes out once the handler has had the request: when it returns, or
+    // as soon as it runs an event loop of its own (a dialog), so that the sender
+    // need not wait for the user. A process that dies before sends nothing, and the
+    // sender tries again (and may become first itself).
+    QTimer::singleShot(0, socket, answer);
     m_raise(m_window, request);
-    // The handler may end the guard, and this server with it.
     const QPointer<Server> alive(this);
+    m_delivering = true;
     if (const auto handler = m_handler)
         handler(request);
-    if (alive)
+    answer();
+    if (alive) {
+        m_delivering = false;
         scheduleDelivery();
+    }
 }
 
 } // namespace InstanceChannel

@@ -100,7 +100,7 @@ public:
 private:
     struct Connection;
     void readFrom(Connection *connection);
-    void remove(Connection *connection, bool abort);
+    void remove(Connection *connection, bool abort, bool deleteSocket = true);
     void scheduleDelivery();
     void deliver();
 
@@ -111,6 +111,7 @@ private:
     std::deque<std::unique_ptr<Connection>> m_connections;
     std::deque<Connection *> m_complete;
     bool m_deliveryScheduled = false;
+    bool m_delivering = false;
 };
 
 } // namespace InstanceChannel

@@ -87,9 +87,12 @@ public:
 Q_SIGNALS:
     /// In the first instance: a later start handed over its `arguments` (without the
     /// program) and the folder it was started in. Emitted from the event loop, once
-    /// per later start, in the order they came, and only once a window has been
+    /// per later start, in the order they came, one at a time (never while a slot of
+    /// the last one still runs, e.g. a dialog), and only once a window has been
     /// published with setTopLevelWidget(); that window has been brought to the front
-    /// for it. Requests arriving earlier wait (as long as their start waits).
+    /// for it. Requests arriving earlier wait (as long as their start waits, five
+    /// seconds at most). The later start learns that its request was taken once the
+    /// slots have returned or run an event loop of their own.
     void messageReceived(const QStringList &arguments, const QString &workingDirectory);
 
 private:

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -34,8 +36,9 @@
  * ("restored", "activated") and each message of a later start ("message" and the
  * message as JSON) while it obeys the commands it reads on standard input
  * (minimize, publish, release, ping, quit). --spare-files lowers its limit of open
- * files to those open at its start and N more, before anything else; --release-on-message releases the guard
- * in the slot that receives a message.
+ * files to those open at its start and N more, before anything else;
+ * --release-on-message releases the guard in the slot that receives a message, and
+ * --dialog-on-message runs an event loop there for 8 s.
  */
 namespace InstanceProcess {
 
@@ -104,12 +107,20 @@ inline int run(int argc, char **argv)
     if (!guard->isAppRunnabled())
         return 0;
     const bool releaseOnMessage = args.contains(QLatin1String("--release-on-message"));
+    const bool busyOnMessage = args.contains(QLatin1String("--dialog-on-message"));
     QObject::connect(
         guard, &ZrSingleInstance::messageReceived,
-        [releaseOnMessage](const QStringList &arguments, const QString &folder) {
+        [releaseOnMessage, busyOnMessage](const QStringList &arguments, const QString &folder) {
             const QJsonObject message{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
                                       {QStringLiteral("workingDirectory"), folder}};
             say(("message " + QJsonDocument(message).toJson(QJsonDocument::Compact)).constData());
+            if (busyOnMessage) {
+                // A slot that runs a dialog's event loop for 8 s.
+                QEventLoop loop;
+                QTimer::singleShot(8000, &loop, &QEventLoop::quit);
+                loop.exec();
+                say("dialog closed");
+            }
             if (releaseOnMessage) {
                 ZrSingleInstance::release(); // from within the guard's own signal
                 say("released");

@@ -11,13 +11,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QStandardPaths>
-#include <QtEndian>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     // Hand-over of a later start's request.
     void secondStartHandsOverItsArgumentsAndFolder();
     void requestWaitsForTheWindowToBePublished();
+    void requestIsTakenWhileTheSlotRunsADialog();
     void argumentsTooLongToHandOverStillBringTheWindow();
     void simultaneousStartsAreEachHandedOverOnceInOrder();
     void firstInstanceKilledWhileStartsAreInFlight();
@@ -596,6 +598,27 @@ void tst_SingleInstance::requestWaitsForTheWindowToBePublished()
     QVERIFY(first->finish());
 }
 
+void tst_SingleInstance::requestIsTakenWhileTheSlotRunsADialog()
+{
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow + QStringList{"--dialog-on-message"});
+    QCOMPARE(first->runnable(), 1);
+    QVERIFY(first->waitFor("ready"));
+    // The sender does not wait for the user to close the dialog (it waits 5 s at most).
+    auto second = session.start(QStringLiteral("Acme"), {QStringLiteral("one")});
+    QCOMPARE(second->state(), QByteArray("HandedOver"));
+    QVERIFY(second->finish());
+    QVERIFY(!first->hasSaid("dialog closed"));
+    // The next request waits for the slot to return, longer than its start waits.
+    auto third = session.start(QStringLiteral("Acme"), {QStringLiteral("two")});
+    QCOMPARE(third->state(20000), QByteArray("NotAnswered"));
+    QVERIFY(third->finish());
+    QVERIFY(first->waitFor("dialog closed"));
+    QVERIFY(first->sync());
+    QCOMPARE(first->messages().size(), 1);
+    QVERIFY(first->finish());
+}
+
 void tst_SingleInstance::argumentsTooLongToHandOverStillBringTheWindow()
 {
     Session session;
@@ -673,32 +696,41 @@ void tst_SingleInstance::firstInstanceKilledWhileStartsAreInFlight()
     ::kill(pid_t(first->process().processId()), SIGKILL);
     QVERIFY(first->process().waitForFinished(5000));
 
-    // Each start was either taken by the killed instance, or by the one start that
-    // became first after it, or is that one.
+    // Each start was taken by the killed instance or by the one start that became
+    // first after it, or is that one; a start whose request the killed instance
+    // had but did not answer tried again.
     Instance *successor = nullptr;
+    int successorIndex = -1;
     QList<int> handedOver;
     for (int i = 0; i < count; ++i) {
         const QByteArray state = starts[i]->state();
         if (state == "FirstInstance") {
             QVERIFY2(!successor, "two starts became first");
             successor = starts[i].get();
+            successorIndex = i;
             QVERIFY(successor->waitFor("ready"));
         } else {
             QCOMPARE(state, QByteArray("HandedOver"));
             handedOver.append(i);
         }
     }
-    QList<int> received;
-    for (Instance *instance : {first.get(), successor}) {
-        if (!instance)
-            continue;
-        if (instance == successor)
-            QVERIFY(successor->sync());
+    auto senders = [](Instance *instance) {
+        QList<int> result;
         for (const QJsonObject &message : instance->messages())
-            received.append(message.value(QLatin1String("arguments")).toArray().last().toString().toInt());
+            result.append(message.value(QLatin1String("arguments")).toArray().last().toString().toInt());
+        return result;
+    };
+    QList<int> received = senders(first.get());
+    if (successor) {
+        QVERIFY(successor->sync());
+        const QList<int> bySuccessor = senders(successor);
+        QCOMPARE(QSet<int>(bySuccessor.begin(), bySuccessor.end()).size(), bySuccessor.size()); // once each
+        QVERIFY(!bySuccessor.contains(successorIndex));
+        received += bySuccessor;
     }
-    std::sort(received.begin(), received.end());
-    QCOMPARE(received, handedOver);
+    for (const int sender : std::as_const(handedOver))
+        QVERIFY2(received.contains(sender),
+                 qPrintable(QStringLiteral("the request of start %1 was lost").arg(sender)));
     for (int i = 0; i < count; ++i)
         QVERIFY(starts[i]->finish());
 
