@@ -407,6 +407,15 @@ void tst_SingleInstance::productsAndUsersNeverMeet()
     QCOMPARE(beta->runnable(), 1);
     auto alphaElsewhere = otherUser.start(QStringLiteral("Alpha"), publishedWindow);
     QCOMPARE(alphaElsewhere->runnable(), 1);
+    // A later start of Alpha reaches this user's Alpha alone.
+    auto second = session.start(QStringLiteral("Alpha"), {QStringLiteral("for-alpha")});
+    QCOMPARE(second->state(), QByteArray("HandedOver"));
+    QVERIFY(second->finish());
+    for (auto *instance : {alpha.get(), beta.get(), alphaElsewhere.get()})
+        QVERIFY(instance->sync());
+    QCOMPARE(alpha->messages().size(), 1);
+    QVERIFY(beta->messages().isEmpty());
+    QVERIFY(alphaElsewhere->messages().isEmpty());
     for (auto *instance : {alpha.get(), beta.get(), alphaElsewhere.get()})
         QVERIFY(instance->finish());
 }
@@ -496,6 +505,7 @@ void tst_SingleInstance::firstInstanceSurvivesNonsenseOnItsSocket_data()
     QTest::newRow("garbage") << QByteArray(4096, 'x') << 1 << true;
     QTest::newRow("an unknown line") << QByteArray("lower\n") << 1 << true;
     QTest::newRow("a raise line cut short") << QByteArray("raise") << 1 << false;
+    QTest::newRow("an earlier release's raise line, answered") << QByteArray("raise\n") << 1 << true;
     QTest::newRow("a request declaring 1 MiB") << QByteArray("ZRI\x01", 4) + bigEndian(1 << 20) << 1 << true;
     QTest::newRow("a request of 70 KiB") << request(folder + record('a', QByteArray(70 * 1024, 'a'))) << 1 << true;
     QTest::newRow("a record running past the request") << request(folder + 'a' + bigEndian(1000) + "abc") << 1 << true;
