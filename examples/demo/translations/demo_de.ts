@@ -4,57 +4,77 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="106"/>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="110"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="111"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="112"/>
+        <source>Follow the system</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="113"/>
+        <source>Skins with a dark variant show it when you choose Dark, or when the system asks for dark colours and you choose to follow it.</source>
+        <translation>Skins mit einer dunklen Variante zeigen sie, wenn Sie „Dunkel“ wählen, oder wenn das System dunkle Farben wünscht und Sie ihm folgen.</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="117"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="118"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="119"/>
         <source>Show a framed dialog</source>
         <translation>Gerahmten Dialog zeigen</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="104"/>
+        <location filename="../appearancepage.cpp" line="120"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>Skins gestalten jedes Fenster auf einmal neu: Farben, Schriften, Größen, Bilder, die Schaltflächen der Titelleiste und den Umriss des Fensters. Sprachen übersetzen die Texte des Frameworks und der Anwendung gemeinsam.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="107"/>
+        <location filename="../appearancepage.cpp" line="123"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>Ihre Auswahl wird gespeichert und beim nächsten Start wieder angewendet.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="115"/>
+        <location filename="../appearancepage.cpp" line="131"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="145"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1: ein Paket, skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="130"/>
+        <location filename="../appearancepage.cpp" line="146"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1: ein Ordner, skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="143"/>
+        <location filename="../appearancepage.cpp" line="159"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="155"/>
+        <location filename="../appearancepage.cpp" line="171"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>Skalierungsfaktor des Bildschirms: %1 (%2 dpi). Verwendetes Stylesheet: %3 Zeichen.</translation>
     </message>
@@ -67,12 +87,12 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="178"/>
+        <location filename="../main.cpp" line="190"/>
         <source>Loading skins and languages...</source>
         <translation>Skins und Sprachen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="179"/>
+        <location filename="../main.cpp" line="191"/>
         <source>Building the main window...</source>
         <translation>Das Hauptfenster wird aufgebaut...</translation>
     </message>
@@ -432,12 +452,12 @@
         <translation type="vanished">Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="126"/>
+        <location filename="../filespage.cpp" line="127"/>
         <source>The demo runs once per user: starting it again hands that start&apos;s arguments and folder to this window, brings it to the front, and the new start ends.</source>
         <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start übergibt seine Argumente und seinen Ordner an dieses Fenster, holt es nach vorn, und der neue Start endet.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../filespage.cpp" line="132"/>
+        <location filename="../filespage.cpp" line="133"/>
         <source>A later start sent %n argument(s): %1
 from the folder %2</source>
         <translation>
@@ -448,62 +468,62 @@ aus dem Ordner %2</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="134"/>
+        <location filename="../filespage.cpp" line="135"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="137"/>
+        <location filename="../filespage.cpp" line="138"/>
         <source>Optical drives</source>
         <translation>Optische Laufwerke</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="138"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="138"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Disc</source>
         <translation>Disc</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="138"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Volume name</source>
         <translation>Datenträgername</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="139"/>
+        <location filename="../filespage.cpp" line="140"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="140"/>
+        <location filename="../filespage.cpp" line="141"/>
         <source>Writable folder</source>
         <translation>Beschreibbarer Ordner</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="142"/>
+        <location filename="../filespage.cpp" line="143"/>
         <source>Temporary folder: %1</source>
         <translation>Temporärer Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="143"/>
+        <location filename="../filespage.cpp" line="144"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="144"/>
+        <location filename="../filespage.cpp" line="145"/>
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="146"/>
+        <location filename="../filespage.cpp" line="147"/>
         <source>A file can be created, written and deleted in this folder.</source>
         <translation>In diesem Ordner lässt sich eine Datei anlegen, schreiben und löschen.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="148"/>
+        <location filename="../filespage.cpp" line="149"/>
         <source>This folder cannot be written.</source>
         <translation>In diesen Ordner lässt sich nicht schreiben.</translation>
     </message>
@@ -1222,22 +1242,22 @@ aus dem Ordner %2</numerusform>
 <context>
     <name>ZrResourceMgr</name>
     <message>
-        <location filename="../appearancepage.cpp" line="26"/>
+        <location filename="../appearancepage.cpp" line="27"/>
         <source>Daylight</source>
         <translation>Tageslicht</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="27"/>
+        <location filename="../appearancepage.cpp" line="28"/>
         <source>Midnight</source>
         <translation>Mitternacht</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="28"/>
+        <location filename="../appearancepage.cpp" line="29"/>
         <source>Compact</source>
         <translation>Kompakt</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="29"/>
+        <location filename="../appearancepage.cpp" line="30"/>
         <source>Plain</source>
         <translation>Schlicht</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>FilesPage</name>
     <message numerus="yes">
-        <location filename="../filespage.cpp" line="132"/>
+        <location filename="../filespage.cpp" line="133"/>
         <source>A later start sent %n argument(s): %1
 from the folder %2</source>
         <translation>

@@ -4,57 +4,77 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="106"/>
         <source>Skin</source>
         <translation>皮肤</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="110"/>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="111"/>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="112"/>
+        <source>Follow the system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="113"/>
+        <source>Skins with a dark variant show it when you choose Dark, or when the system asks for dark colours and you choose to follow it.</source>
+        <translation>有深色版本的皮肤在您选择“深色”时显示深色版本；选择跟随系统时，系统要求深色时也会显示。</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="117"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="118"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="119"/>
         <source>Show a framed dialog</source>
         <translation>显示带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="104"/>
+        <location filename="../appearancepage.cpp" line="120"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>皮肤会一次性改变所有窗口的外观：颜色、字体、尺寸、图片、标题栏按钮和窗口轮廓。语言会同时翻译框架和应用程序的文字。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="107"/>
+        <location filename="../appearancepage.cpp" line="123"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>您的选择会被保存，并在下次启动时再次应用。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="115"/>
+        <location filename="../appearancepage.cpp" line="131"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="145"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1：资源包，skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="130"/>
+        <location filename="../appearancepage.cpp" line="146"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1：文件夹，skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="143"/>
+        <location filename="../appearancepage.cpp" line="159"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="155"/>
+        <location filename="../appearancepage.cpp" line="171"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>屏幕缩放系数：%1（%2 dpi）。当前样式表：%3 个字符。</translation>
     </message>
@@ -67,12 +87,12 @@
         <translation>版本 %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="178"/>
+        <location filename="../main.cpp" line="190"/>
         <source>Loading skins and languages...</source>
         <translation>正在加载皮肤和语言...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="179"/>
+        <location filename="../main.cpp" line="191"/>
         <source>Building the main window...</source>
         <translation>正在构建主窗口...</translation>
     </message>
@@ -432,12 +452,12 @@
         <translation type="vanished">演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="126"/>
+        <location filename="../filespage.cpp" line="127"/>
         <source>The demo runs once per user: starting it again hands that start&apos;s arguments and folder to this window, brings it to the front, and the new start ends.</source>
         <translation>演示程序每个用户只运行一次：再次启动会把该次启动的参数和文件夹交给此窗口并将其置于前台，新的启动随即结束。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../filespage.cpp" line="132"/>
+        <location filename="../filespage.cpp" line="133"/>
         <source>A later start sent %n argument(s): %1
 from the folder %2</source>
         <translation>
@@ -446,62 +466,62 @@ from the folder %2</source>
         </translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="134"/>
+        <location filename="../filespage.cpp" line="135"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="137"/>
+        <location filename="../filespage.cpp" line="138"/>
         <source>Optical drives</source>
         <translation>光驱</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="138"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Drive</source>
         <translation>驱动器</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="138"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Disc</source>
         <translation>光盘</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="138"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Volume name</source>
         <translation>卷名</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="139"/>
+        <location filename="../filespage.cpp" line="140"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="140"/>
+        <location filename="../filespage.cpp" line="141"/>
         <source>Writable folder</source>
         <translation>可写文件夹</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="142"/>
+        <location filename="../filespage.cpp" line="143"/>
         <source>Temporary folder: %1</source>
         <translation>临时文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="143"/>
+        <location filename="../filespage.cpp" line="144"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="144"/>
+        <location filename="../filespage.cpp" line="145"/>
         <source>Check</source>
         <translation>检查</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="146"/>
+        <location filename="../filespage.cpp" line="147"/>
         <source>A file can be created, written and deleted in this folder.</source>
         <translation>可以在此文件夹中创建、写入和删除文件。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="148"/>
+        <location filename="../filespage.cpp" line="149"/>
         <source>This folder cannot be written.</source>
         <translation>此文件夹不可写。</translation>
     </message>
@@ -1220,22 +1240,22 @@ from the folder %2</source>
 <context>
     <name>ZrResourceMgr</name>
     <message>
-        <location filename="../appearancepage.cpp" line="26"/>
+        <location filename="../appearancepage.cpp" line="27"/>
         <source>Daylight</source>
         <translation>日光</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="27"/>
+        <location filename="../appearancepage.cpp" line="28"/>
         <source>Midnight</source>
         <translation>午夜</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="28"/>
+        <location filename="../appearancepage.cpp" line="29"/>
         <source>Compact</source>
         <translation>紧凑</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="29"/>
+        <location filename="../appearancepage.cpp" line="30"/>
         <source>Plain</source>
         <translation>朴素</translation>
     </message>
