@@ -23,7 +23,7 @@ common_packages=(build-essential cmake git pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
 # The fonts are those the suites look up by family and style (tests/scripts/check-test-fonts.sh).
-test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland
+test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland bubblewrap
     nginx-light fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     xdg-desktop-portal xdg-desktop-portal-gtk dconf-gsettings-backend dconf-service libglib2.0-bin

@@ -16,14 +16,17 @@
 //                             memory then ("rss-kb N") and writing the style sheet in use to the
 //                             file given by --dump-style-sheet FILE (for bench/bench_startup)
 //
-// The window runs once per user: a second start brings the running demo's window to
-// the front, says so on standard output and ends.
+// The window runs once per user: a second start hands its arguments and folder to
+// the running demo (which shows them on its Files page and prints them), brings its
+// window to the front, says so on standard output and ends; a start that may not run
+// for another reason (no product name, no answer) says which and ends with status 1.
 //   --open-dialog NAME        opens a standard dialog at start: message, about or update (for screenshots)
 //   --update-url URL          asks this update server instead of the product's
 //   --check-updates           asks the update server at start, from the Updates page
 
 #include "demowindow.h"
 #include "dialogspage.h"
+#include "filespage.h"
 #include "identitypage.h"
 #include "pickerspage.h"
 #include "residentmemory.h"
@@ -135,6 +138,34 @@ private:
     bool m_done = false;
 };
 
+// Says why this start ends; the exit status is 0 when the running demo took it.
+int reportNotRunnable(ZrSingleInstance::StartState state)
+{
+    QTextStream out(stdout);
+    switch (state) {
+    case ZrSingleInstance::HandedOver:
+        out << "framework-demo is already running: it took this start's arguments and its window was "
+               "brought to the front.\n";
+        return 0;
+    case ZrSingleInstance::RaisedOnly:
+        out << "framework-demo is already running: its window was brought to the front, but this start's "
+               "arguments were too long to hand over.\n";
+        return 0;
+    case ZrSingleInstance::NotAnswered:
+        out << "framework-demo is already running but did not answer: nothing was brought to the front.\n";
+        return 1;
+    case ZrSingleInstance::NoProductName:
+        out << "framework-demo cannot run: its product description gives no product name "
+               "(is product/product.xml readable?).\n";
+        return 1;
+    case ZrSingleInstance::Unavailable:
+    case ZrSingleInstance::FirstInstance:
+        break;
+    }
+    out << "framework-demo cannot run: the system refused the records that keep it to one instance.\n";
+    return 1;
+}
+
 int printFacts()
 {
     QTextStream out(stdout);
@@ -183,7 +214,7 @@ int main(int argc, char **argv)
     if (print) {
         result = printFacts();
     } else if (!ZrSingleInstance::instance()->isAppRunnabled()) {
-        QTextStream(stdout) << "framework-demo is already running: its window was brought to the front.\n";
+        result = reportNotRunnable(ZrSingleInstance::instance()->startState());
     } else {
         // The start-up picture, unless the start itself is being timed.
         std::unique_ptr<DemoSplash> splash;
@@ -221,6 +252,18 @@ int main(int argc, char **argv)
             exitOnPaint =
                 std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"));
         window.show();
+        // What a later start hands over shows on the Files page (and on standard output).
+        QObject::connect(ZrSingleInstance::instance(), &ZrSingleInstance::messageReceived, &window,
+                         [&window](const QStringList &arguments, const QString &folder) {
+                             QTextStream(stdout)
+                                 << "A later start sent " << arguments.size() << " argument(s) ("
+                                 << arguments.join(QLatin1Char(' ')) << ") from " << folder << '\n'
+                                 << Qt::flush;
+                             if (auto *page = window.findChild<FilesPage *>()) {
+                                 page->showHandOver(arguments, folder);
+                                 window.findChild<QTabWidget *>()->setCurrentWidget(page);
+                             }
+                         });
         ZrSingleInstance::instance()->setTopLevelWidget(&window);
         if (splash) {
             splash->finish(&window);

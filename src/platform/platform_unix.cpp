@@ -256,9 +256,9 @@ public:
 class UnixInstanceLocks final : public InstanceLocks
 {
 public:
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name, const InstanceRequest &request) override
     {
-        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
+        return acquireUnixInstanceLock(instanceRuntimeFolder(), name, request);
     }
 };
 

@@ -175,9 +175,9 @@ public:
 class WinInstanceLocks final : public InstanceLocks
 {
 public:
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name, const InstanceRequest &request) override
     {
-        return acquireWindowsInstanceLock(name);
+        return acquireWindowsInstanceLock(name, request);
     }
 };
 

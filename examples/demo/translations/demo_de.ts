@@ -87,17 +87,17 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="189"/>
+        <location filename="../main.cpp" line="190"/>
         <source>Loading skins and languages...</source>
         <translation>Skins und Sprachen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="190"/>
+        <location filename="../main.cpp" line="191"/>
         <source>Building the main window...</source>
         <translation>Das Hauptfenster wird aufgebaut...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="49"/>
+        <location filename="../pickerspage.cpp" line="47"/>
         <source>Showing the start-up picture again...</source>
         <translation>Das Startbild wird noch einmal gezeigt...</translation>
     </message>
@@ -105,57 +105,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="44"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="45"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="46"/>
+        <location filename="../demowindow.cpp" line="41"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="47"/>
+        <location filename="../demowindow.cpp" line="42"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="51"/>
+        <location filename="../demowindow.cpp" line="46"/>
         <source>Widgets</source>
         <translation>Steuerelemente</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="116"/>
+        <location filename="../demowindow.cpp" line="84"/>
         <source>&amp;Windows</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="117"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>&amp;Hosted main window...</source>
         <translation>&amp;Eingebettetes Hauptfenster...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="118"/>
+        <location filename="../demowindow.cpp" line="86"/>
         <source>&amp;Native-frame window...</source>
         <translation>Fenster mit &amp;Systemrahmen...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="120"/>
+        <location filename="../demowindow.cpp" line="88"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="121"/>
+        <location filename="../demowindow.cpp" line="89"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="115"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
@@ -177,22 +177,22 @@
         <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="119"/>
+        <location filename="../demowindow.cpp" line="87"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="50"/>
+        <location filename="../demowindow.cpp" line="45"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="48"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Dialogs</source>
         <translation>Dialoge</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="49"/>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Pickers</source>
         <translation>Auswahl</translation>
     </message>
@@ -408,102 +408,122 @@
 <context>
     <name>FilesPage</name>
     <message>
-        <location filename="../filespage.cpp" line="77"/>
+        <location filename="../filespage.cpp" line="92"/>
         <source>The drives of this system cannot be listed.</source>
         <translation>Die Laufwerke dieses Systems lassen sich nicht auflisten.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="81"/>
+        <location filename="../filespage.cpp" line="96"/>
         <source>no video disc, or no disc</source>
         <translation>keine Video-Disc oder keine Disc</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="83"/>
+        <location filename="../filespage.cpp" line="98"/>
         <source>DVD-Video</source>
         <translation>DVD-Video</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="85"/>
+        <location filename="../filespage.cpp" line="100"/>
         <source>Blu-ray</source>
         <translation>Blu-ray</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="88"/>
+        <location filename="../filespage.cpp" line="103"/>
         <source>(no UDF volume)</source>
         <translation>(kein UDF-Datenträger)</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="90"/>
+        <location filename="../filespage.cpp" line="105"/>
         <source>This system has no optical drive.</source>
         <translation>Dieses System hat kein optisches Laufwerk.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="91"/>
+        <location filename="../filespage.cpp" line="106"/>
         <source>Optical drives: %1</source>
         <translation>Optische Laufwerke: %1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="96"/>
+        <location filename="../filespage.cpp" line="111"/>
         <source>Folder to check</source>
         <translation>Zu prüfender Ordner</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="111"/>
         <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
-        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
+        <translation type="vanished">Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="113"/>
+        <location filename="../filespage.cpp" line="127"/>
+        <source>The demo runs once per user: starting it again hands that start&apos;s arguments and folder to this window, brings it to the front, and the new start ends.</source>
+        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start übergibt seine Argumente und seinen Ordner an dieses Fenster, holt es nach vorn, und der neue Start endet.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../filespage.cpp" line="133"/>
+        <source>A later start sent %n argument(s): %1
+from the folder %2</source>
+        <translation>
+            <numerusform>Ein späterer Start hat %n Argument gesendet: %1
+aus dem Ordner %2</numerusform>
+            <numerusform>Ein späterer Start hat %n Argumente gesendet: %1
+aus dem Ordner %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="135"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="138"/>
         <source>Optical drives</source>
         <translation>Optische Laufwerke</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Disc</source>
         <translation>Disc</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Volume name</source>
         <translation>Datenträgername</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="115"/>
+        <location filename="../filespage.cpp" line="140"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="116"/>
+        <location filename="../filespage.cpp" line="141"/>
         <source>Writable folder</source>
         <translation>Beschreibbarer Ordner</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="118"/>
+        <location filename="../filespage.cpp" line="143"/>
         <source>Temporary folder: %1</source>
         <translation>Temporärer Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="119"/>
+        <location filename="../filespage.cpp" line="144"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="120"/>
+        <location filename="../filespage.cpp" line="145"/>
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="122"/>
+        <location filename="../filespage.cpp" line="147"/>
         <source>A file can be created, written and deleted in this folder.</source>
         <translation>In diesem Ordner lässt sich eine Datei anlegen, schreiben und löschen.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="124"/>
+        <location filename="../filespage.cpp" line="149"/>
         <source>This folder cannot be written.</source>
         <translation>In diesen Ordner lässt sich nicht schreiben.</translation>
     </message>
@@ -825,32 +845,32 @@
 <context>
     <name>PickersPage</name>
     <message>
-        <location filename="../pickerspage.cpp" line="117"/>
+        <location filename="../pickerspage.cpp" line="109"/>
         <source>The framework&apos;s colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit&apos;s own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
         <translation>Die Farb- und Schriftdialoge des Frameworks sind gerahmt und mit Skins versehen wie jedes andere Fenster der Familie. Der Farbdialog bewahrt seine benutzerdefinierten Farben am selben Ort auf wie der des Toolkits; Farben lassen sich zwischen seinen Feldern, seiner Vorschau und anderen Anwendungen ziehen. Der Schriftdialog filtert die Schriftfamilien nach Schriftsystem.</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="121"/>
+        <location filename="../pickerspage.cpp" line="113"/>
         <source>Choose a colour...</source>
         <translation>Farbe wählen...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="122"/>
+        <location filename="../pickerspage.cpp" line="114"/>
         <source>Choose a font...</source>
         <translation>Schriftart wählen...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="123"/>
+        <location filename="../pickerspage.cpp" line="115"/>
         <source>Show the splash screen</source>
         <translation>Startbild zeigen</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="124"/>
+        <location filename="../pickerspage.cpp" line="116"/>
         <source>The quick brown fox jumps over the lazy dog</source>
         <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="107"/>
+        <location filename="../pickerspage.cpp" line="104"/>
         <source>Colour %1, font %2 %3 pt</source>
         <translation>Farbe %1, Schrift %2 %3 pt</translation>
     </message>
@@ -1082,181 +1102,107 @@
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="157"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Update server:</source>
         <translation>Aktualisierungsserver:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="157"/>
+        <location filename="../updatepage.cpp" line="118"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="158"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>New version:</source>
         <translation>Neue Version:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="158"/>
+        <location filename="../updatepage.cpp" line="119"/>
         <source>Download link:</source>
         <translation>Download-Link:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="167"/>
+        <location filename="../updatepage.cpp" line="127"/>
         <source>Stored update settings</source>
         <translation>Gespeicherte Aktualisierungseinstellungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="159"/>
+        <location filename="../updatepage.cpp" line="120"/>
         <source>Release notes:</source>
         <translation>Versionshinweise:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="98"/>
+        <location filename="../updatepage.cpp" line="71"/>
         <source>Asking the update server...</source>
         <translation>Der Aktualisierungsserver wird gefragt...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="106"/>
+        <location filename="../updatepage.cpp" line="79"/>
         <source>A newer version is available.</source>
         <translation>Eine neuere Version ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="113"/>
-        <source>none (Update Now opens the download link)</source>
-        <translation>keiner (Jetzt aktualisieren öffnet den Download-Link)</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="114"/>
-        <source>%1, %2 bytes, SHA-256 %3</source>
-        <translation>%1, %2 Bytes, SHA-256 %3</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="129"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="129"/>
-        <location filename="../updatepage.cpp" line="144"/>
+        <location filename="../updatepage.cpp" line="96"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="132"/>
+        <location filename="../updatepage.cpp" line="99"/>
         <source>Automatic checks</source>
         <translation>Automatische Prüfungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="133"/>
+        <location filename="../updatepage.cpp" line="100"/>
         <source>Check interval (days)</source>
         <translation>Prüfintervall (Tage)</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="134"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>Last check</source>
         <translation>Letzte Prüfung</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="134"/>
+        <location filename="../updatepage.cpp" line="101"/>
         <source>never</source>
         <translation>nie</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="135"/>
+        <location filename="../updatepage.cpp" line="102"/>
         <source>Minimum version</source>
         <translation>Mindestversion</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="136"/>
+        <location filename="../updatepage.cpp" line="103"/>
         <source>Minimum version must update too</source>
         <translation>Auch die Mindestversion muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="137"/>
+        <location filename="../updatepage.cpp" line="104"/>
         <source>Excluded versions</source>
         <translation>Ausgenommene Versionen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="138"/>
+        <location filename="../updatepage.cpp" line="105"/>
         <source>Download link</source>
         <translation>Download-Link</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="139"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>This version must update</source>
         <translation>Diese Version muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="140"/>
-        <source>Skipped version</source>
-        <translation>Übersprungene Version</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="140"/>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="141"/>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="141"/>
-        <source>beta</source>
-        <translation>Beta</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="141"/>
-        <source>stable</source>
-        <translation>stabil</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="142"/>
-        <source>Answers must be signed</source>
-        <translation>Antworten müssen signiert sein</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../updatepage.cpp" line="145"/>
-        <source>yes, by %n key(s) of the product</source>
-        <translation>
-            <numerusform>ja, mit %n Schlüssel des Produkts</numerusform>
-            <numerusform>ja, mit einem von %n Schlüsseln des Produkts</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="159"/>
-        <source>Installer:</source>
-        <translation>Installationsprogramm:</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="160"/>
-        <source>Channel:</source>
-        <translation>Kanal:</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="168"/>
+        <location filename="../updatepage.cpp" line="128"/>
         <source>Check for updates now</source>
         <translation>Jetzt nach Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="169"/>
-        <source>Stable releases</source>
-        <translation>Stabile Versionen</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="170"/>
-        <source>Beta releases</source>
-        <translation>Beta-Versionen</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="171"/>
-        <source>Forget the skipped version</source>
-        <translation>Übersprungene Version vergessen</translation>
-    </message>
-    <message>
-        <location filename="../updatepage.cpp" line="176"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>This product does not check for updates.</source>
         <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
     </message>
