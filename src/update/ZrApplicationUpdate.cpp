@@ -18,6 +18,8 @@ using namespace ZrPrivate;
 namespace {
 // Marks a reply that was stopped because its body grew beyond the bound.
 const char oversizeProperty[] = "zrReplyTooLarge";
+// Marks a reply that was stopped because it ran past its deadline.
+const char deadlineProperty[] = "zrReplyPastDeadline";
 } // namespace
 
 class ZrApplicationUpdatePrivate
@@ -26,6 +28,8 @@ public:
     QNetworkAccessManager *nam = nullptr;
     // Guarded: the reply belongs to the manager, which may go first.
     QPointer<QNetworkReply> reply;
+    // Whether the current reply answers a check by hand, which a later one keeps.
+    bool replyByHand = false;
     QTimer *timer = nullptr;
     bool timerStarted = false;
     QString newVersion;
@@ -33,6 +37,7 @@ public:
     QString historyHtml;
     QString updateRequestUrl;
     int transferTimeout = 0;
+    int deadline = 0;
 };
 
 ZrApplicationUpdate::ZrApplicationUpdate(QObject *parent)
@@ -65,10 +70,14 @@ void ZrApplicationUpdate::setUpdateRequestUrl(const QString &url)
 
 bool ZrApplicationUpdate::checkApplicationUpdate(QString &strReason)
 {
-    if (d->reply)
+    if (d->reply && d->replyByHand)
         return true;
-    if (sendCheckUpdateRequest(strReason))
+    // An automatic check may be stalled on a slow server: the user's own replaces it.
+    cancelUpdateCheck();
+    if (sendCheckUpdateRequest(strReason)) {
+        d->replyByHand = true;
         return true;
+    }
     Q_EMIT appUpdateCheckResult(false, strReason);
     return false;
 }
@@ -93,7 +102,17 @@ bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
 
     QNetworkReply *reply = d->nam->post(request, body);
     d->reply = reply;
+    d->replyByHand = false;
     writeDiagnosticCopy(QStringLiteral("update_req"), body);
+
+    // The transfer timeout only ends a request that receives nothing at all.
+    auto *deadlineTimer = new QTimer(reply);
+    deadlineTimer->setSingleShot(true);
+    connect(deadlineTimer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(deadlineProperty, true);
+        reply->abort();
+    });
+    deadlineTimer->start(deadline());
 
     // A server that keeps sending would otherwise never let the reply finish.
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
@@ -112,6 +131,7 @@ void ZrApplicationUpdate::cancelUpdateCheck()
     if (!reply)
         return;
     d->reply = nullptr;
+    d->replyByHand = false;
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
@@ -150,6 +170,18 @@ int ZrApplicationUpdate::transferTimeout() const
         return d->transferTimeout;
     return Update::transferTimeoutMsecs(
         ZrSettings::instance()->applicationParam(Update::transferTimeoutKey(), QVariant()));
+}
+
+void ZrApplicationUpdate::setDeadline(int msecs)
+{
+    d->deadline = qMax(0, msecs);
+}
+
+int ZrApplicationUpdate::deadline() const
+{
+    if (d->deadline > 0)
+        return d->deadline;
+    return Update::deadlineMsecs(ZrSettings::instance()->applicationParam(Update::deadlineKey(), QVariant()));
 }
 
 QString ZrApplicationUpdate::newVersion() const
@@ -200,6 +232,9 @@ void ZrApplicationUpdate::onReplyFinished()
     QString reason;
     if (reply->property(oversizeProperty).toBool()) {
         reason = tr("Server response error.");
+    } else if (reply->property(deadlineProperty).toBool()) {
+        // Reported as the transfer timeout reports a stalled request.
+        reason = networkErrorText(int(QNetworkReply::OperationCanceledError));
     } else if (reply->error() != QNetworkReply::NoError) {
         reason = networkErrorText(int(reply->error()));
     } else {
@@ -228,5 +263,6 @@ void ZrApplicationUpdate::onReplyFinished()
 
     reply->deleteLater();
     d->reply = nullptr;
+    d->replyByHand = false;
     Q_EMIT appUpdateCheckResult(bNewVersion, reason);
 }
