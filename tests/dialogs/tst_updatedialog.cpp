@@ -379,6 +379,10 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText_data()
         << QByteArray("<\ntable><tr><td>").repeated(20) + "x" << QStringLiteral("x");
     QTest::newRow("20 nested tables after end tags of nothing")
         << QByteArray("<table><tr><td></zz></zz></zz>").repeated(20) + "x" << QStringLiteral("x");
+    // End tags that close nothing hid the nesting from the count, and the parser's time
+    // grows with the square of the nesting.
+    QTest::newRow("29,000 nested lists after end tags of nothing")
+        << "x" + QByteArray("<ul></zz>").repeated(29000) << QStringLiteral("x");
     QByteArray rows = "<table>";
     while (rows.size() < size - 20)
         rows += "<tr><td>row</td><td>y</td></tr>";
@@ -415,6 +419,8 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText()
     QVERIFY(text.startsWith(expected));
     QVERIFY(!text.contains(QLatin1Char('<')));
     QCOMPARE(view->document()->rootFrame()->childFrames().size(), 0);
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(!block.textList(), "shown as rich text");
     dialog.hide();
 }
 
