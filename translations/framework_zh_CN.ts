@@ -958,8 +958,8 @@
     </message>
     <message>
         <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>您必须更新此程序才能正常使用。</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>您必须更新此程序才能继续使用。</translation>
     </message>
 </context>
 <context>
@@ -983,7 +983,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="167"/>
-        <source>HomePage</source>
+        <source>Home page</source>
         <translation>主页</translation>
     </message>
     <message>
@@ -1004,7 +1004,7 @@
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="194"/>
-        <source>HomePage:</source>
+        <source>Home page:</source>
         <translation>主页：</translation>
     </message>
     <message>
@@ -1182,104 +1182,107 @@
 <context>
     <name>ZrMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="12"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="14"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="16"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="18"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="20"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="22"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="42"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="25"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="27"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="29"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="31"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="33"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="35"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="37"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="57"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="40"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="42"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="62"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="45"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="65"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="48"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="50"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="52"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="55"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>未找到用户帮助“%1”。</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="58"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
@@ -1287,104 +1290,107 @@
 <context>
     <name>ZrMainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="12"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="14"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="16"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="18"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="20"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="22"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="41"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="24"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="27"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="29"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="31"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="33"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="35"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="37"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="56"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="39"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="42"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="61"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="44"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="64"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="47"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="50"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="52"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="54"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>未找到用户帮助“%1”。</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="57"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
@@ -1425,104 +1431,107 @@
 <context>
     <name>ZrNativeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="30"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="13"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="32"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="15"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="34"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="17"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="36"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="19"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="38"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="21"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="40"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="23"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="43"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="26"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="45"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="28"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="47"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="30"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="49"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="32"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="51"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="34"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="53"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="36"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="55"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="38"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="58"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="41"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="60"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="43"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="63"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="46"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="66"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="49"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="68"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="51"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="53"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="56"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>未找到用户帮助“%1”。</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="59"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
@@ -1569,12 +1578,12 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="117"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>您必须更新此程序才能正常使用。</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>您必须更新此程序才能继续使用。</translation>
     </message>
     <message>
         <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="118"/>
-        <source>A new version is available.Would you like to update now?</source>
+        <source>A new version is available. Would you like to update now?</source>
         <translation>有新版本可用。是否立即更新？</translation>
     </message>
     <message>
@@ -1612,55 +1621,55 @@
 <context>
     <name>ZrWinTitleBar</name>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="137"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="225"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="235"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="84"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="242"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="252"/>
         <source>Restore</source>
         <translation>还原</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="138"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="85"/>
         <source>Move</source>
         <translation>移动</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="139"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="86"/>
         <source>Size</source>
         <translation>大小</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="140"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="223"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="234"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="87"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="240"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="251"/>
         <source>Minimize</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="141"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="227"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="236"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="88"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="244"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="253"/>
         <source>Maximize</source>
         <translation>最大化</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="142"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="229"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="237"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="89"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="246"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="254"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="232"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="249"/>
         <source>Title bar</source>
         <translation>标题栏</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="233"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="250"/>
         <source>Menu</source>
         <translation>菜单</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="238"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="255"/>
         <source>Window icon</source>
         <translation>窗口图标</translation>
     </message>

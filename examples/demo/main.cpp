@@ -2,6 +2,7 @@
 //
 //   framework-demo            shows the product's identity and every feature in a window
 //   framework-demo --print    prints the product's identity (also used when there is no display)
+//   framework-demo --help     prints these options (also -h)
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
 //   --scheme light|dark|system  start with that variant choice instead of the stored one
@@ -42,10 +43,34 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+const char usage[] =
+    "Usage: framework-demo [options]\n"
+    "Shows the product's identity and every feature of the framework in a window.\n"
+    "\n"
+    "  -h, --help               print these options and end\n"
+    "  --print                  print the product's identity and end (also without a display)\n"
+    "  -l CODE                  start in the language CODE (en, de, zh_CN)\n"
+    "  -s LINK                  the package purchase link\n"
+    "  --skin NAME              start with the installed skin NAME instead of the stored one\n"
+    "  --page NAME              start on the page of that object name (\"galleryPage\", ...)\n"
+    "  --show-dialog            also open the framed sample dialog beside the window\n"
+    "  --show-window KIND       also open the main window of KIND: hosted or native\n"
+    "  --show-pickers           also open the colour and font dialogs of the Pickers page\n"
+    "  --open-dialog NAME       open a standard dialog at start: message, about or update\n"
+    "  --update-url URL         ask this update server instead of the product's\n"
+    "  --no-splash              start without the start-up picture\n"
+    "  --splash-hold MS         keep the start-up picture up MS milliseconds longer\n"
+    "  --exit-on-first-paint    end once the main window has been painted, printing the\n"
+    "                           resident memory (\"rss-kb N\")\n"
+    "  --dump-style-sheet FILE  with --exit-on-first-paint: write the style sheet in use to FILE\n"
+    "\n"
+    "A second start brings the running demo's window to the front and ends.\n";
 
 bool hasOption(int argc, char **argv, const char *name)
 {
@@ -119,6 +144,11 @@ int printFacts()
 
 int main(int argc, char **argv)
 {
+    // Before anything needs a display.
+    if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     const bool print = wantsPrint(argc, argv);
     if (print)
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -170,6 +200,10 @@ int main(int argc, char **argv)
         window.loadDefaultWindowPos(640, 480);
         if (!stored)
             window.resize(780, 640);
+        // Wider where the language or the skin needs it; beside the sample dialog the
+        // window keeps its own width, so that both stay on the screen.
+        if (!showDialog)
+            window.fitToTexts();
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
         if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {

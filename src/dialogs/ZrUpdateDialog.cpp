@@ -114,8 +114,8 @@ void ZrUpdateDialog::changeEvent(QEvent *event)
 void ZrUpdateDialog::retranslateUi()
 {
     setWindowTitle(tr("Update"));
-    d->label->setText(d->forcedMode ? tr("You have to update this program for the regular usage.")
-                                    : tr("A new version is available.Would you like to update now?"));
+    d->label->setText(d->forcedMode ? tr("You have to update this program to go on using it.")
+                                    : tr("A new version is available. Would you like to update now?"));
     d->btnUpdateNow->setText(tr("Update Now"));
     d->btnRemindMeLater->setText(tr("Remind Me Later"));
     d->webView->setAccessibleName(tr("Release notes"));

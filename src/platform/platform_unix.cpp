@@ -16,6 +16,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef FRAMEWORK_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace ZrPrivate {
 
 namespace {
@@ -281,6 +285,43 @@ InstanceLocks *InstanceLocks::createSystem()
 DeviceNotices *DeviceNotices::createSystem()
 {
     return new UnixDeviceNotices;
+}
+
+bool translucentWindowsShown()
+{
+    const QString name = QGuiApplication::platformName();
+    if (name.startsWith(QLatin1String("wayland")))
+        return true;
+#ifdef FRAMEWORK_HAVE_XCB
+    if (name == QLatin1String("xcb")) {
+        // A compositing manager owns the selection _NET_WM_CM_S<n> of the screens it
+        // composes.
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return false;
+        const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
+        for (int screen = 0; screen < screens; ++screen) {
+            const QByteArray atomName = "_NET_WM_CM_S" + QByteArray::number(screen);
+            xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 1, uint16_t(atomName.size()), atomName.constData()),
+                nullptr);
+            if (!atom)
+                continue;
+            xcb_get_selection_owner_reply_t *owner =
+                atom->atom == XCB_ATOM_NONE
+                    ? nullptr
+                    : xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                                    nullptr);
+            const bool composed = owner && owner->owner != XCB_WINDOW_NONE;
+            free(owner);
+            free(atom);
+            if (composed)
+                return true;
+        }
+    }
+#endif
+    return false;
 }
 
 } // namespace ZrPrivate

@@ -230,4 +230,10 @@ DeviceNotices *DeviceNotices::createSystem()
     return new WinDeviceNotices;
 }
 
+// The desktop window manager composes every window (always on from Windows 8 on).
+bool translucentWindowsShown()
+{
+    return true;
+}
+
 } // namespace ZrPrivate

@@ -196,7 +196,7 @@ void tst_UpdateDialog::formAndNormalTexts()
         QVERIFY2(dialog.findChild<QFrame *>(QLatin1String(name)), name);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Update"));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
-             QStringLiteral("A new version is available.Would you like to update now?"));
+             QStringLiteral("A new version is available. Would you like to update now?"));
     auto *now = dialog.findChild<QPushButton *>(QStringLiteral("btnUpdateNow"));
     auto *later = dialog.findChild<QPushButton *>(QStringLiteral("btnRemindMeLater"));
     QCOMPARE(now->text(), QStringLiteral("Update Now"));
@@ -253,7 +253,7 @@ void tst_UpdateDialog::forcedModeAsksForTheUpdateEveryWay()
     QVERIFY(dialog.setUpdateInfo(Framework::applicationUpdate()));
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("btnRemindMeLater"))->isEnabled());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
-             QStringLiteral("You have to update this program for the regular usage."));
+             QStringLiteral("You have to update this program to go on using it."));
     m_driver.whenShown<ZrUpdateDialog>([how](ZrUpdateDialog *shown) { ModalDriver::end(shown, how); });
     dialog.exec();
     QVERIFY(dialog.isUpdateRequested());
@@ -430,7 +430,7 @@ void tst_UpdateDialog::retranslatesInBothModes_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("normal") << false << "Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?";
     QTest::newRow("forced")
-        << true << "Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.";
+        << true << "Sie müssen dieses Programm aktualisieren, um es weiter verwenden zu können.";
 }
 
 void tst_UpdateDialog::retranslatesInBothModes()
@@ -485,7 +485,7 @@ void tst_UpdateDialog::gateWarnsAndOpensTheDownloadLink()
     });
     QVERIFY(!Framework::forceUpdatedCheck(nullptr));
     QCOMPARE(title, QStringLiteral("Update"));
-    QCOMPARE(text, QStringLiteral("You have to update this program for the regular usage."));
+    QCOMPARE(text, QStringLiteral("You have to update this program to go on using it."));
     QCOMPARE(m_urls->opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/acme-2.0.exe"))});
 }
 

@@ -87,17 +87,17 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="159"/>
+        <location filename="../main.cpp" line="189"/>
         <source>Loading skins and languages...</source>
         <translation>Skins und Sprachen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="160"/>
+        <location filename="../main.cpp" line="190"/>
         <source>Building the main window...</source>
         <translation>Das Hauptfenster wird aufgebaut...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="47"/>
+        <location filename="../pickerspage.cpp" line="49"/>
         <source>Showing the start-up picture again...</source>
         <translation>Das Startbild wird noch einmal gezeigt...</translation>
     </message>
@@ -105,57 +105,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="45"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="46"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="42"/>
+        <location filename="../demowindow.cpp" line="47"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="46"/>
+        <location filename="../demowindow.cpp" line="51"/>
         <source>Widgets</source>
         <translation>Steuerelemente</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="84"/>
+        <location filename="../demowindow.cpp" line="116"/>
         <source>&amp;Windows</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="85"/>
+        <location filename="../demowindow.cpp" line="117"/>
         <source>&amp;Hosted main window...</source>
         <translation>&amp;Eingebettetes Hauptfenster...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="86"/>
+        <location filename="../demowindow.cpp" line="118"/>
         <source>&amp;Native-frame window...</source>
         <translation>Fenster mit &amp;Systemrahmen...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="88"/>
+        <location filename="../demowindow.cpp" line="120"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="89"/>
+        <location filename="../demowindow.cpp" line="121"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="115"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
@@ -177,22 +177,22 @@
         <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="87"/>
+        <location filename="../demowindow.cpp" line="119"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="45"/>
+        <location filename="../demowindow.cpp" line="50"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="48"/>
         <source>Dialogs</source>
         <translation>Dialoge</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="44"/>
+        <location filename="../demowindow.cpp" line="49"/>
         <source>Pickers</source>
         <translation>Auswahl</translation>
     </message>
@@ -825,32 +825,32 @@
 <context>
     <name>PickersPage</name>
     <message>
-        <location filename="../pickerspage.cpp" line="109"/>
+        <location filename="../pickerspage.cpp" line="117"/>
         <source>The framework&apos;s colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit&apos;s own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
         <translation>Die Farb- und Schriftdialoge des Frameworks sind gerahmt und mit Skins versehen wie jedes andere Fenster der Familie. Der Farbdialog bewahrt seine benutzerdefinierten Farben am selben Ort auf wie der des Toolkits; Farben lassen sich zwischen seinen Feldern, seiner Vorschau und anderen Anwendungen ziehen. Der Schriftdialog filtert die Schriftfamilien nach Schriftsystem.</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="113"/>
+        <location filename="../pickerspage.cpp" line="121"/>
         <source>Choose a colour...</source>
         <translation>Farbe wählen...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="114"/>
+        <location filename="../pickerspage.cpp" line="122"/>
         <source>Choose a font...</source>
         <translation>Schriftart wählen...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="115"/>
+        <location filename="../pickerspage.cpp" line="123"/>
         <source>Show the splash screen</source>
         <translation>Startbild zeigen</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="116"/>
+        <location filename="../pickerspage.cpp" line="124"/>
         <source>The quick brown fox jumps over the lazy dog</source>
         <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="104"/>
+        <location filename="../pickerspage.cpp" line="107"/>
         <source>Colour %1, font %2 %3 pt</source>
         <translation>Farbe %1, Schrift %2 %3 pt</translation>
     </message>
