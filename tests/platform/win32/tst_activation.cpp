@@ -27,7 +27,10 @@ bool showBehind(HWND back, HWND front)
         ValidateRect(window, nullptr);
     }
     SetForegroundWindow(front);
-    Win32Test::pumpMessages(20);
+    // The X11 driver under Wine changes the foreground window asynchronously; a busy
+    // machine needs more than one round of messages.
+    for (int i = 0; i < 100 && GetForegroundWindow() != front; ++i)
+        Win32Test::pumpMessages(20);
     return GetForegroundWindow() == front;
 }
 
