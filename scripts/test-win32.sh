@@ -86,7 +86,7 @@ wineserver=$(find_wineserver "$wine")
 # --- cross build -----------------------------------------------------------------
 build_dir=$build_root/build
 log "building the Win32 core in $build_dir"
-cmake -S "$repo/tests/platform-win32" -B "$build_dir" \
+cmake -S "$repo/tests/platform/win32" -B "$build_dir" \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Debug >"$build_root/configure.log" \
     || { cat "$build_root/configure.log"; log "FAILED: configuring the cross build"; exit 1; }
 cmake --build "$build_dir" -j"$(nproc)" || { log "FAILED: building the Win32 core"; exit 1; }
@@ -105,7 +105,7 @@ if [[ -n "$qt_headers" && -f "$qt_headers/QtWidgets/QWidget" ]]; then
         log "checking the Qt adapter $(basename "$adapter") against $qt_headers"
         "$mingw_cxx" -std=c++17 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
             -DUNICODE -D_UNICODE -DQT_NO_CAST_FROM_ASCII -DQT_NO_CAST_TO_ASCII \
-            -I"$stub_dir" -I"$repo/src/platform" \
+            -I"$stub_dir" -I"$repo/src/platform" -I"$repo/src/common" \
             -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" -I"$qt_headers/QtWidgets" \
             "$adapter" \
             || { log "FAILED: the Qt adapter $(basename "$adapter") does not compile for Windows"; exit 1; }

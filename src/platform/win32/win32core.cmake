@@ -1,6 +1,6 @@
 # The Qt-free Win32 core of the platform layer, in one list for both of its builds:
 # the library on Windows (src/CMakeLists.txt) and the core's own test project,
-# cross-built with mingw-w64 and run under Wine (tests/platform-win32).
+# cross-built with mingw-w64 and run under Wine (tests/platform/win32).
 set(FRAMEWORK_WIN32_CORE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(FRAMEWORK_WIN32_CORE_SOURCES "")
 foreach(file IN ITEMS
