@@ -12,11 +12,17 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -50,16 +56,28 @@ void isolateHome()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_CACHE_HOME", home + "/.cache");
     qputenv("TMPDIR", home + "/tmp");
+    qputenv("TMP", home + "/tmp"); // Windows
 }
 
+// Where QSettings keeps the product's store: a file in the test home, and on
+// Windows the product's key in the registry.
 QString storeFile()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("\\HKEY_CURRENT_USER\\Software\\") + QLatin1String(companyFullName)
+        + QLatin1Char('\\') + QLatin1String(productNativeName);
+#endif
     return testHome() + QStringLiteral("/.config/") + QLatin1String(companyFullName) + QLatin1Char('/')
         + QLatin1String(productNativeName) + QStringLiteral(".conf");
 }
 
 QString documentsRoot()
 {
+#ifdef Q_OS_WIN
+    // Windows has the user's Documents folder in its own settings, not below HOME.
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
+        + QLatin1String(companyFullName);
+#endif
     return testHome() + QStringLiteral("/Documents/") + QLatin1String(companyFullName);
 }
 
@@ -132,8 +150,41 @@ void setRaw(const QString &key, const QVariant &value)
     settings.setValue(key, value);
 }
 
+#ifdef Q_OS_WIN
+// The latest write to a registry key or any key below it, in 100 ns units.
+quint64 keyWriteTime(HKEY parent, const std::wstring &path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(parent, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return 0;
+    DWORD subkeys = 0;
+    FILETIME written = {};
+    quint64 latest = 0;
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, &written) == ERROR_SUCCESS) {
+        latest = (quint64(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+        for (DWORD i = 0; i < subkeys; ++i) {
+            wchar_t name[256];
+            DWORD length = 256;
+            if (RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
+                latest = qMax(latest, keyWriteTime(key, name));
+        }
+    }
+    RegCloseKey(key);
+    return latest;
+}
+#endif
+
+// When the store was last written: its file's time, and on Windows the latest
+// write below the product's registry key.
 QDateTime storeTime()
 {
+#ifdef Q_OS_WIN
+    const std::wstring key = L"Software\\" + QString::fromLatin1(companyFullName).toStdWString() + L"\\"
+        + QString::fromLatin1(productNativeName).toStdWString();
+    // FILETIME counts from 1601; only differences matter here.
+    return QDateTime::fromMSecsSinceEpoch(qint64(keyWriteTime(HKEY_CURRENT_USER, key) / 10000), Qt::UTC);
+#endif
     return QFileInfo(storeFile()).lastModified();
 }
 
@@ -241,6 +292,11 @@ private:
 
 void tst_Settings::clearStore()
 {
+#ifdef Q_OS_WIN
+    QSettings().clear();
+    QDir(documentsRoot()).removeRecursively();
+    return;
+#endif
     QFile::remove(storeFile());
     QFile::remove(storeFile() + QStringLiteral(".writer.lock"));
     const QString folder = QFileInfo(storeFile()).absolutePath();

@@ -99,7 +99,10 @@ QStringList peerCustomColors()
     peer.start(QStringLiteral(COLOR_PEER), {});
     if (!peer.waitForFinished(30000) || peer.exitCode() != 0)
         return {};
-    return QString::fromLatin1(peer.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Its output's lines end in CRLF on Windows.
+    return QString::fromLatin1(peer.readAllStandardOutput())
+        .remove(QLatin1Char('\r'))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 class Receiver : public QObject
@@ -511,7 +514,13 @@ void tst_ColorDialog::garbageInTheStoreReadsAsWhite()
     storeCustomColor(6, uint(qRgb(6, 6, 6)));
     ZrColorDialog dialog;
     QCOMPARE(ZrColorDialog::customColor(1), QRgb(0xffffffff));
+#ifdef Q_OS_WIN
+    // The registry keeps a number as a 32-bit DWORD: -5 is the colour 0xfffffffb there,
+    // for the toolkit's own dialog too.
+    QCOMPARE(ZrColorDialog::customColor(2), QRgb(0xfffffffb));
+#else
     QCOMPARE(ZrColorDialog::customColor(2), QRgb(0xffffffff));
+#endif
     QCOMPARE(ZrColorDialog::customColor(3), QRgb(0xffffffff));
     QCOMPARE(ZrColorDialog::customColor(6), qRgb(6, 6, 6));
 }
