@@ -182,8 +182,9 @@ QDateTime storeTime()
 #ifdef Q_OS_WIN
     const std::wstring key = L"Software\\" + QString::fromLatin1(companyFullName).toStdWString() + L"\\"
         + QString::fromLatin1(productNativeName).toStdWString();
-    // FILETIME counts from 1601; only differences matter here.
-    return QDateTime::fromMSecsSinceEpoch(qint64(keyWriteTime(HKEY_CURRENT_USER, key) / 10000), Qt::UTC);
+    const qint64 fromFileTimeEpoch = 11644473600000; // 1601 to 1970, in milliseconds
+    return QDateTime::fromMSecsSinceEpoch(qint64(keyWriteTime(HKEY_CURRENT_USER, key) / 10000) - fromFileTimeEpoch,
+                                          Qt::UTC);
 #endif
     return QFileInfo(storeFile()).lastModified();
 }
@@ -347,8 +348,14 @@ void tst_Settings::storeIsNamedAfterTheProductInTheTestHome()
     QCOMPARE(QSettings().fileName(), storeFile());
 
     settings()->setSnapshotFormat(QStringLiteral("PNG"));
+#ifdef Q_OS_WIN
+    // The product's registry key holds it.
+    QCOMPARE(QSettings().value(QStringLiteral("Snapshot/Format")).toString(), QStringLiteral("PNG"));
+    QVERIFY(keyWriteTime(HKEY_CURRENT_USER, L"Software\\Acme Media Ltd.\\Acme Converter") != 0);
+#else
     QVERIFY(QFileInfo(storeFile()).isFile());
     QVERIFY(storeFile().startsWith(QStringLiteral(FRAMEWORK_TEST_BINARY_DIR "/")));
+#endif
 }
 
 void tst_Settings::recreatingTheObjectKeepsValuesAndNames()
@@ -479,6 +486,9 @@ void tst_Settings::settingAFolderWritesOnlyWhenItDiffers()
         setRaw(key, stored);
     QSettings().sync();
     const QDateTime before = storeTime();
+#ifdef Q_OS_WIN
+    QTest::qSleep(20); // the registry's times are compared to the millisecond here
+#endif
 
     (settings()->*folder.set)(dir);
 
@@ -648,7 +658,12 @@ void tst_Settings::updateSettingsOnEmptyStore()
     QVERIFY(settings()->appExcludeVersion().isEmpty());
     QVERIFY(settings()->appDownloadUrl().isEmpty());
     QVERIFY(!settings()->isRealForceAppUpdate());
-    QVERIFY(!QFileInfo::exists(storeFile())); // the getters never write
+    // the getters never write
+#ifdef Q_OS_WIN
+    QVERIFY(QSettings().allKeys().isEmpty());
+#else
+    QVERIFY(!QFileInfo::exists(storeFile()));
+#endif
 }
 
 void tst_Settings::updateSettingsRoundTrip()
@@ -820,6 +835,9 @@ void tst_Settings::layOutBrokenStore(const QString &kind)
 
 void tst_Settings::brokenStoreGivesDefaults()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry on Windows: there is no store file to break");
+#endif
     QFETCH(QString, kind);
     QFETCH(bool, writable);
 
@@ -851,6 +869,9 @@ void tst_Settings::brokenStoreGivesDefaults()
 
 void tst_Settings::everyWriteStampsTheStoreLaterThanTheVersionBefore()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry on Windows: there is no store file to stamp");
+#endif
     // QSettings takes a version of the same size and time for the one it read last;
     // a stamp ahead of the clock stands for writes within one clock tick.
     settings()->setCurrentSkin(QStringLiteral("aaaa"));
@@ -870,12 +891,15 @@ void tst_Settings::everyWriteStampsTheStoreLaterThanTheVersionBefore()
 
 void tst_Settings::lockLeftByACrashedWriterDoesNotBlock()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry on Windows: there is no store file to lock beside");
+#endif
     QVERIFY(QDir().mkpath(QFileInfo(storeFile()).absolutePath()));
     const QString lockName = storeFile() + QStringLiteral(".writer.lock");
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), lockName});
     QVERIFY(holder.waitForReadyRead(30000));
-    QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked")); // CRLF on Windows
     holder.kill(); // dies holding the lock
     QVERIFY(holder.waitForFinished());
     QVERIFY(QFileInfo::exists(lockName));
@@ -919,7 +943,7 @@ void tst_Settings::twoProcessesWritingAtOnceLoseNothing()
     for (QProcess &writer : writers) {
         while (!writer.canReadLine())
             QVERIFY(writer.waitForReadyRead(30000));
-        QCOMPARE(writer.readLine(), QByteArray("ready\n"));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready")); // CRLF on Windows
     }
     for (QProcess &writer : writers)
         writer.write("go\n");
