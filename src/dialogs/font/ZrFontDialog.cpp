@@ -495,8 +495,10 @@ void ZrFontDialog::_q_updateSample()
 {
     const QString family = d->familyList->currentText();
     const int size = d->sizeEdit->text().toInt();
+    // The sample shows the style the list shows: where the family lacks the wanted
+    // style, that is the list's first (the wanted one is kept for the next family).
     // A point size must be positive: an empty size edit takes the default font's.
-    QFont font = QFontDatabase::font(family, d->style, size > 0 ? size : QFont().pointSize());
+    QFont font = QFontDatabase::font(family, d->styleList->currentText(), size > 0 ? size : QFont().pointSize());
     font.setStrikeOut(d->strikeout->isChecked());
     font.setUnderline(d->underline->isChecked());
     if (family.isEmpty())

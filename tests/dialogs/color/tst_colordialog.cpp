@@ -422,7 +422,12 @@ void tst_ColorDialog::acceptingEmitsOnceAndRejectingClears()
     QTimer::singleShot(0, &dialog, [&] {
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnAddCustomColor")),
                           Qt::LeftButton);
-        QTest::keyClick(&dialog, Qt::Key_Return); // OK is the default button
+        // Return in an editor presses OK, the default button. (In an active window the
+        // click left the focus on the button, which Return would press again.)
+        QLineEdit *editor = dialog.findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Return);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(selected.size(), 1);

@@ -367,13 +367,18 @@ void tst_FontDialog::highlightingAFamilyCascadesToTheSample()
     QCOMPARE(dialog.currentFont().family(), QStringLiteral("Noto Sans"));
     QCOMPARE(dialog.currentFont().pointSize(), 20); // the wanted size carries over
     QCOMPARE(changed.size(), 1);
+    // Noto Sans has no "Book": the list's first style is shown, and the sample is in it
+    // (the order of the styles is the system's own).
+    QCOMPARE(w.styleEdit->text(), w.styles->stringList().constFirst());
+    QCOMPARE(QFontDatabase::styleString(dialog.currentFont()), w.styles->stringList().constFirst());
 
     // The style list, then an effect.
-    const int bold = w.styles->stringList().indexOf(QStringLiteral("Bold"));
-    QVERIFY(bold >= 0);
-    w.styles->setCurrentItem(bold);
-    QCOMPARE(w.styleEdit->text(), QStringLiteral("Bold"));
+    const int boldItalic = w.styles->stringList().indexOf(QStringLiteral("Bold Italic"));
+    QVERIFY(boldItalic > 0);
+    w.styles->setCurrentItem(boldItalic);
+    QCOMPARE(w.styleEdit->text(), QStringLiteral("Bold Italic"));
     QVERIFY(dialog.currentFont().bold());
+    QVERIFY(dialog.currentFont().italic());
     QTest::mouseClick(w.underline, Qt::LeftButton, {}, QPoint(8, w.underline->height() / 2));
     QVERIFY(dialog.currentFont().underline());
     QCOMPARE(changed.size(), 3);
