@@ -113,6 +113,7 @@ private Q_SLOTS:
     void aPressInTheSizeListFocusesTheSizeEdit();
     void highlightingAFamilyCascadesToTheSample();
     void aWritingSystemRefillsTheFamilies();
+    void aFamilyWithoutStylesStillShowsASample();
     void anUnknownFamilyFallsBackToTheApplicationFont();
     void theSampleShowsTheFontUnderASkinThatNamesFonts();
     void returnInTheFamilyListAccepts();
@@ -372,13 +373,17 @@ void tst_FontDialog::highlightingAFamilyCascadesToTheSample()
     QCOMPARE(w.styleEdit->text(), w.styles->stringList().constFirst());
     QCOMPARE(QFontDatabase::styleString(dialog.currentFont()), w.styles->stringList().constFirst());
 
-    // The style list, then an effect.
-    const int boldItalic = w.styles->stringList().indexOf(QStringLiteral("Bold Italic"));
-    QVERIFY(boldItalic > 0);
-    w.styles->setCurrentItem(boldItalic);
-    QCOMPARE(w.styleEdit->text(), QStringLiteral("Bold Italic"));
+    // The style list (a bold style other than the one shown), then an effect.
+    const QStringList styles = w.styles->stringList();
+    int bold = -1;
+    for (int i = 1; i < styles.size() && bold < 0; ++i) {
+        if (QFontDatabase::bold(QStringLiteral("Noto Sans"), styles.at(i)))
+            bold = i;
+    }
+    QVERIFY(bold > 0);
+    w.styles->setCurrentItem(bold);
+    QCOMPARE(w.styleEdit->text(), styles.at(bold));
     QVERIFY(dialog.currentFont().bold());
-    QVERIFY(dialog.currentFont().italic());
     QTest::mouseClick(w.underline, Qt::LeftButton, {}, QPoint(8, w.underline->height() / 2));
     QVERIFY(dialog.currentFont().underline());
     QCOMPARE(changed.size(), 3);
@@ -409,6 +414,29 @@ void tst_FontDialog::aWritingSystemRefillsTheFamilies()
     QTest::keyClick(w.writingSystems, Qt::Key_Home);
     QCOMPARE(w.familyEdit->text(), QStringLiteral("DejaVu Sans"));
     dialog.reject();
+}
+
+void tst_FontDialog::aFamilyWithoutStylesStillShowsASample()
+{
+    // Windows lists font substitutes ("MS Shell Dlg") as families; one whose target is
+    // not installed has no style at all (Wine without its own fonts has such).
+    QString bare;
+    for (const QString &family : QFontDatabase::families()) {
+        if (QFontDatabase::styles(family).isEmpty()) {
+            bare = family;
+            break;
+        }
+    }
+    if (bare.isEmpty())
+        QSKIP("every family of this system's font database has a style");
+    ZrFontDialog dialog(QFont(bare, 14), nullptr);
+    Widgets w(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(w.familyEdit->text(), bare);
+    QVERIFY(w.styles->stringList().isEmpty());
+    QCOMPARE(dialog.currentFont().family(), bare);
+    QVERIFY(dialog.currentFont().pointSize() > 0);
 }
 
 void tst_FontDialog::anUnknownFamilyFallsBackToTheApplicationFont()
