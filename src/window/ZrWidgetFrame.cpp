@@ -4,7 +4,6 @@
 #include "ZrWinTitleBarEx.h"
 #include "framegeometry_p.h"
 #include "nineslicemask_p.h"
-#include "pointerbutton_p.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -126,7 +125,7 @@ void ZrWidgetFramePrivate::startDrag(ZrWidgetFrame::DragMode mode, const QPoint 
 bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelease)
 {
     QWindow *handle = window->windowHandle();
-    if (!handle || !systemHoldsPrimaryButton())
+    if (!handle)
         return false;
     // The window system starts its drag from the pointer mapped through the
     // position the toolkit holds for the window. A freshly shown window can still
