@@ -23,10 +23,13 @@ mode=${1:-}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 common_packages=(build-essential cmake git pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
-test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick weston qt6-wayland
-    fonts-dejavu-core fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland
+    fonts-dejavu-core fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev
+    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+    xdg-desktop-portal xdg-desktop-portal-gtk dconf-gsettings-backend dconf-service libglib2.0-bin
+    gsettings-desktop-schemas)
 # Cross-building for Windows and running the result under Wine.
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev wine wine64
     xvfb xauth openbox x11-utils fonts-dejavu-core fonts-noto-core fonts-noto-cjk)

@@ -965,54 +965,56 @@
 <context>
     <name>ZrAboutDlg</name>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="159"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="160"/>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="161"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
         <source>version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="167"/>
         <source>HomePage</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="168"/>
         <source>Support</source>
         <translation>Support</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="169"/>
         <source>Copyright</source>
         <translation>Copyright</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="185"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="194"/>
         <source>HomePage:</source>
         <translation>Homepage:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="189"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="192"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="195"/>
         <source>Support:</source>
         <translation>Support:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="197"/>
         <source>Copyright © %1 %2</source>
         <translation>Copyright © %1 %2</translation>
     </message>
@@ -1020,28 +1022,28 @@
 <context>
     <name>ZrApplicationUpdate</name>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="63"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="80"/>
         <source>No network support.</source>
         <translation>Keine Netzwerkunterstützung.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="167"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="184"/>
         <source>Failed to connect network, please check your device and network connection.</source>
         <translation>Die Netzwerkverbindung ist fehlgeschlagen. Bitte überprüfen Sie Ihr Gerät und Ihre Netzwerkverbindung.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="168"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
         <source>Error code: %1.</source>
         <translation>Fehlercode: %1.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="194"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="202"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="211"/>
         <source>Server response error.</source>
         <translation>Fehlerhafte Antwort des Servers.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="196"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="213"/>
         <source>The current version is the latest version.</source>
         <translation>Sie verwenden bereits die neueste Version.</translation>
     </message>
@@ -1049,85 +1051,130 @@
 <context>
     <name>ZrColorDialog</name>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="79"/>
         <source>Select Color</source>
         <translation>Farbe auswählen</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="163"/>
         <source>&amp;Basic colors</source>
         <translation>&amp;Grundfarben</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="164"/>
         <source>&amp;Custom colors</source>
         <translation>&amp;Benutzerdefinierte Farben</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="165"/>
         <source>&amp;Add to Custom Colors</source>
         <translation>Zu benutzerdefinierten Farben hinzu&amp;fügen</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="66"/>
         <source>Hu&amp;e:</source>
         <translation>Farb&amp;ton:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="67"/>
         <source>&amp;Sat:</source>
         <translation>&amp;Sättigung:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="68"/>
         <source>&amp;Val:</source>
         <translation>&amp;Hellwert:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="69"/>
         <source>&amp;Red:</source>
         <translation>&amp;Rot:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="70"/>
         <source>&amp;Green:</source>
         <translation>Gr&amp;ün:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="71"/>
         <source>Bl&amp;ue:</source>
         <translation>Bl&amp;au:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="72"/>
         <source>A&amp;lpha channel:</source>
         <translation>A&amp;lphakanal:</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="24"/>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="176"/>
+        <source>Hue and saturation</source>
+        <translation>Farbton und Sättigung</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="179"/>
+        <source>Hue %1, saturation %2</source>
+        <translation>Farbton %1, Sättigung %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="210"/>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="235"/>
+        <source>Current color</source>
+        <translation>Aktuelle Farbe</translation>
     </message>
 </context>
 <context>
     <name>ZrFontDialog</name>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="169"/>
         <source>Select Font</source>
         <translation>Schriftart auswählen</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="290"/>
         <source>&amp;Font</source>
         <translation>&amp;Schriftart</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="291"/>
         <source>Font st&amp;yle</source>
         <translation>Schrifts&amp;til</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="292"/>
         <source>&amp;Size</source>
         <translation>&amp;Größe</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="293"/>
         <source>Effects</source>
         <translation>Effekte</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="294"/>
         <source>Stri&amp;keout</source>
         <translation>&amp;Durchgestrichen</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="295"/>
         <source>&amp;Underline</source>
         <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="296"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="297"/>
         <source>Wr&amp;iting System</source>
         <translation>Schrifts&amp;ystem</translation>
     </message>
@@ -1135,302 +1182,380 @@
 <context>
     <name>ZrMainWindow</name>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
         <source>S&amp;kin</source>
         <translation>&amp;Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="42"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="42"/>
         <source>Pur&amp;chase Package</source>
         <translation>&amp;Paket kaufen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
         <source>&amp;Purchase</source>
         <translation>&amp;Kaufen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
         <source>&amp;User Help</source>
         <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
         <source>&amp;Home Page</source>
         <translation>&amp;Homepage</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="57"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="57"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Produktseite besuchen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="62"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="62"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="65"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="65"/>
         <source>Checking for updates...</source>
         <translation>Es wird nach Updates gesucht...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
     </message>
 </context>
 <context>
     <name>ZrMainWindowBase</name>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
         <source>S&amp;kin</source>
         <translation>&amp;Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="41"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="41"/>
         <source>Pur&amp;chase Package</source>
         <translation>&amp;Paket kaufen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
         <source>&amp;Purchase</source>
         <translation>&amp;Kaufen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
         <source>&amp;User Help</source>
         <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
         <source>&amp;Home Page</source>
         <translation>&amp;Homepage</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="56"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="56"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Produktseite besuchen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="61"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="61"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="64"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="64"/>
         <source>Checking for updates...</source>
         <translation>Es wird nach Updates gesucht...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ZrMessageBox</name>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="37"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="40"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="43"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="46"/>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="49"/>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="52"/>
+        <source>Failure</source>
+        <translation>Fehlschlag</translation>
     </message>
 </context>
 <context>
     <name>ZrNativeMainWindow</name>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="30"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="30"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="32"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="32"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="34"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="34"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="36"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="36"/>
         <source>S&amp;kin</source>
         <translation>&amp;Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="38"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="38"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="40"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="40"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="43"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="43"/>
         <source>Pur&amp;chase Package</source>
         <translation>&amp;Paket kaufen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="45"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="45"/>
         <source>&amp;Purchase</source>
         <translation>&amp;Kaufen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="47"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="47"/>
         <source>&amp;User Help</source>
         <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="49"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="49"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="51"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="51"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="53"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="53"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="55"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="55"/>
         <source>&amp;Home Page</source>
         <translation>&amp;Homepage</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="58"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="58"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Produktseite besuchen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="60"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="60"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="63"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="63"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="66"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="66"/>
         <source>Checking for updates...</source>
         <translation>Es wird nach Updates gesucht...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="68"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="68"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
     </message>
 </context>
 <context>
     <name>ZrProgressDialog</name>
     <message>
         <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
-        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="95"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="98"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="62"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="99"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>ZrSplashScreen</name>
     <message>
+        <location filename="../src/dialogs/ZrSplashScreen.cpp" line="30"/>
         <source>Load...</source>
         <translation>Laden...</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/ZrSplashScreen.cpp" line="31"/>
         <source>Copyright</source>
         <translation>Copyright</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/ZrSplashScreen.cpp" line="32"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -1438,66 +1563,106 @@
 <context>
     <name>ZrUpdateDialog</name>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="115"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="116"/>
         <source>Update</source>
         <translation>Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="117"/>
         <source>You have to update this program for the regular usage.</source>
         <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="118"/>
         <source>A new version is available.Would you like to update now?</source>
         <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="118"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="119"/>
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="119"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="120"/>
         <source>Remind Me Later</source>
         <translation>Später erinnern</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="121"/>
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+</context>
+<context>
+    <name>ZrWaitingBar</name>
+    <message>
+        <location filename="../src/dialogs/accessiblewidgets.cpp" line="40"/>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+</context>
+<context>
+    <name>ZrWaitingWidget</name>
+    <message>
+        <location filename="../src/dialogs/accessiblewidgets.cpp" line="70"/>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
     </message>
 </context>
 <context>
     <name>ZrWinTitleBar</name>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="179"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="137"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="225"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="235"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="131"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="138"/>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="132"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="139"/>
         <source>Size</source>
         <translation>Größe ändern</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="177"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="140"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="223"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="234"/>
         <source>Minimize</source>
         <translation>Minimieren</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="181"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="141"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="227"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="236"/>
         <source>Maximize</source>
         <translation>Maximieren</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="183"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="142"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="229"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="237"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="232"/>
+        <source>Title bar</source>
+        <translation>Titelleiste</translation>
+    </message>
+    <message>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="233"/>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="238"/>
+        <source>Window icon</source>
+        <translation>Fenstersymbol</translation>
     </message>
 </context>
 </TS>

@@ -965,54 +965,56 @@
 <context>
     <name>ZrAboutDlg</name>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="159"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="160"/>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="161"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="162"/>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="163"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
         <source>version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="164"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="167"/>
         <source>HomePage</source>
         <translation>主页</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="165"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="168"/>
         <source>Support</source>
         <translation>支持</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="166"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="169"/>
         <source>Copyright</source>
         <translation>版权</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="185"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
         <source>Version: %1</source>
         <translation>版本：%1</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="188"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="194"/>
         <source>HomePage:</source>
         <translation>主页：</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="189"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="192"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="195"/>
         <source>Support:</source>
         <translation>技术支持：</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
+        <location filename="../src/dialogs/ZrAboutDlg.cpp" line="197"/>
         <source>Copyright © %1 %2</source>
         <translation>版权所有 © %1 %2</translation>
     </message>
@@ -1020,28 +1022,28 @@
 <context>
     <name>ZrApplicationUpdate</name>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="63"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="80"/>
         <source>No network support.</source>
         <translation>不支持网络。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="167"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="184"/>
         <source>Failed to connect network, please check your device and network connection.</source>
         <translation>网络连接失败，请检查您的设备和网络连接。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="168"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
         <source>Error code: %1.</source>
         <translation>错误代码：%1。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="194"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="202"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="211"/>
         <source>Server response error.</source>
         <translation>服务器响应错误。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="196"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="213"/>
         <source>The current version is the latest version.</source>
         <translation>当前版本已是最新版本。</translation>
     </message>
@@ -1049,85 +1051,130 @@
 <context>
     <name>ZrColorDialog</name>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="79"/>
         <source>Select Color</source>
         <translation>选择颜色</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="163"/>
         <source>&amp;Basic colors</source>
         <translation>基本颜色(&amp;B)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="164"/>
         <source>&amp;Custom colors</source>
         <translation>自定义颜色(&amp;C)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/ZrColorDialog.cpp" line="165"/>
         <source>&amp;Add to Custom Colors</source>
         <translation>添加到自定义颜色(&amp;A)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="66"/>
         <source>Hu&amp;e:</source>
         <translation>色调(&amp;E):</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="67"/>
         <source>&amp;Sat:</source>
         <translation>饱和度(&amp;S):</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="68"/>
         <source>&amp;Val:</source>
         <translation>亮度(&amp;V):</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="69"/>
         <source>&amp;Red:</source>
         <translation>红色(&amp;R):</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="70"/>
         <source>&amp;Green:</source>
         <translation>绿色(&amp;G):</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="71"/>
         <source>Bl&amp;ue:</source>
         <translation>蓝色(&amp;U):</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/color/colorshower.cpp" line="72"/>
         <source>A&amp;lpha channel:</source>
         <translation>Alpha 通道(&amp;L):</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="24"/>
+        <source>Row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="176"/>
+        <source>Hue and saturation</source>
+        <translation>色调和饱和度</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="179"/>
+        <source>Hue %1, saturation %2</source>
+        <translation>色调 %1，饱和度 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="210"/>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/color/coloraccessible.cpp" line="235"/>
+        <source>Current color</source>
+        <translation>当前颜色</translation>
     </message>
 </context>
 <context>
     <name>ZrFontDialog</name>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="169"/>
         <source>Select Font</source>
         <translation>选择字体</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="290"/>
         <source>&amp;Font</source>
         <translation>字体(&amp;F)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="291"/>
         <source>Font st&amp;yle</source>
         <translation>字体风格(&amp;Y)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="292"/>
         <source>&amp;Size</source>
         <translation>大小(&amp;S)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="293"/>
         <source>Effects</source>
         <translation>效果</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="294"/>
         <source>Stri&amp;keout</source>
         <translation>删除线(&amp;K)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="295"/>
         <source>&amp;Underline</source>
         <translation>下划线(&amp;U)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="296"/>
         <source>Sample</source>
         <translation>示例</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/font/ZrFontDialog.cpp" line="297"/>
         <source>Wr&amp;iting System</source>
         <translation>书写系统(&amp;I)</translation>
     </message>
@@ -1135,302 +1182,380 @@
 <context>
     <name>ZrMainWindow</name>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="42"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="42"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="57"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="57"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="62"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="62"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="65"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="65"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>未找到用户帮助“%1”。</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
 </context>
 <context>
     <name>ZrMainWindowBase</name>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="41"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="41"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="56"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="56"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="61"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="61"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="64"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="64"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>未找到用户帮助“%1”。</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
+    </message>
+</context>
+<context>
+    <name>ZrMessageBox</name>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="37"/>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="40"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="43"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="46"/>
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="49"/>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrMessageBox.cpp" line="52"/>
+        <source>Failure</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
     <name>ZrNativeMainWindow</name>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="30"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="30"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="32"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="32"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="34"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="34"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="36"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="36"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="38"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="38"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="40"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="40"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="43"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="43"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="45"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="45"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="47"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="47"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="49"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="49"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="51"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="51"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="53"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="53"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="55"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="55"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="58"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="58"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="60"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="60"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="63"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="63"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="66"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="66"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/window/standardmenus.cpp" line="68"/>
+        <location filename="../src/mainwindow/standardmenus.cpp" line="68"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>未找到用户帮助“%1”。</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
 </context>
 <context>
     <name>ZrProgressDialog</name>
     <message>
         <location filename="../src/dialogs/ZrProgressDialog.cpp" line="61"/>
-        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="95"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="98"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="62"/>
+        <location filename="../src/dialogs/ZrProgressDialog.cpp" line="99"/>
+        <source>Progress</source>
+        <translation>进度</translation>
     </message>
 </context>
 <context>
     <name>ZrSplashScreen</name>
     <message>
+        <location filename="../src/dialogs/ZrSplashScreen.cpp" line="30"/>
         <source>Load...</source>
         <translation>正在加载...</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/ZrSplashScreen.cpp" line="31"/>
         <source>Copyright</source>
         <translation>版权所有</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/ZrSplashScreen.cpp" line="32"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
@@ -1438,66 +1563,106 @@
 <context>
     <name>ZrUpdateDialog</name>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="115"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="116"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="116"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="117"/>
         <source>You have to update this program for the regular usage.</source>
         <translation>您必须更新此程序才能正常使用。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="117"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="118"/>
         <source>A new version is available.Would you like to update now?</source>
         <translation>有新版本可用。是否立即更新？</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="118"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="119"/>
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrUpdateDialog.cpp" line="119"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="120"/>
         <source>Remind Me Later</source>
         <translation>稍后提醒我</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="121"/>
+        <source>Release notes</source>
+        <translation>发行说明</translation>
+    </message>
+</context>
+<context>
+    <name>ZrWaitingBar</name>
+    <message>
+        <location filename="../src/dialogs/accessiblewidgets.cpp" line="40"/>
+        <source>Busy</source>
+        <translation>忙碌</translation>
+    </message>
+</context>
+<context>
+    <name>ZrWaitingWidget</name>
+    <message>
+        <location filename="../src/dialogs/accessiblewidgets.cpp" line="70"/>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
     </message>
 </context>
 <context>
     <name>ZrWinTitleBar</name>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="130"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="179"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="137"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="225"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="235"/>
         <source>Restore</source>
         <translation>还原</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="131"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="138"/>
         <source>Move</source>
         <translation>移动</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="132"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="139"/>
         <source>Size</source>
         <translation>大小</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="133"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="177"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="140"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="223"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="234"/>
         <source>Minimize</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="134"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="181"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="141"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="227"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="236"/>
         <source>Maximize</source>
         <translation>最大化</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="135"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="183"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="142"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="229"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="237"/>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="232"/>
+        <source>Title bar</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="233"/>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="238"/>
+        <source>Window icon</source>
+        <translation>窗口图标</translation>
     </message>
 </context>
 </TS>

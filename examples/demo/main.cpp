@@ -4,6 +4,7 @@
 //   framework-demo --print    prints the product's identity (also used when there is no display)
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
+//   --scheme light|dark|system  start with that variant choice instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
 //   --page NAME               starts on the page of that object name ("galleryPage", ...)
 //   --show-window KIND        also opens the main window of KIND: "hosted" or "native"
@@ -124,6 +125,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Reads the product files, creates the settings and applies "-l CODE" and "-s LINK".
     Framework::init(0, argc, argv);
+    // Daylight has a dark variant: unless the user chose one, it follows the system.
+    ZrResourceMgr::SkinScheme scheme =
+        ZrSettings::instance()->skinScheme(ZrResourceMgr::SkinScheme_FollowSystem);
+    const QString schemeOption = optionValue(argc, argv, "--scheme");
+    if (schemeOption == QLatin1String("light"))
+        scheme = ZrResourceMgr::SkinScheme_Light;
+    else if (schemeOption == QLatin1String("dark"))
+        scheme = ZrResourceMgr::SkinScheme_Dark;
+    else if (schemeOption == QLatin1String("system"))
+        scheme = ZrResourceMgr::SkinScheme_FollowSystem;
+    ZrResourceMgr::instance()->setSkinScheme(scheme);
     ZrResourceMgr::instance()->setCurrentSkin(
         ZrSettings::instance()->currentSkin(ZrProductInfo::instance()->defaultSkin()));
     ZrResourceMgr::instance()->setCurrentLanguage(

@@ -109,6 +109,9 @@ ZrAboutDlg::ZrAboutDlg(QWidget *parent)
     d->labelHomePage->setOpenExternalLinks(true);
     d->labelSupport = addLabel(content, "labelSupport");
     d->labelSupport->setOpenExternalLinks(true);
+    // The links are reached with Tab and followed with Enter, too.
+    for (QLabel *link : {d->labelHomePage, d->labelSupport})
+        link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     d->labelCopyright = addLabel(content, "labelCopyright");
 
     retranslateUi();
@@ -187,6 +190,9 @@ void ZrAboutDlg::rebuildContent()
     d->labelVersion2->setText(version);
     d->labelHomePage->setText(tr("HomePage:") + link(product->homePage()));
     d->labelSupport->setText(tr("Support:") + link(product->supportUrl()));
+    // Rich text: assistive technology gets the plain words and the address.
+    d->labelHomePage->setAccessibleName(tr("HomePage:") + QLatin1Char(' ') + product->homePage());
+    d->labelSupport->setAccessibleName(tr("Support:") + QLatin1Char(' ') + product->supportUrl());
     d->labelCopyright->setText(
         tr("Copyright \u00a9 %1 %2").arg(product->foundToYear(), product->companyFullName()));
 

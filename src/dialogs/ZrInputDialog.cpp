@@ -31,6 +31,8 @@ ZrInputDialog::ZrInputDialog(QWidget *parent)
     d->editValue->setObjectName(QStringLiteral("editValue"));
     d->editValue->setMinimumWidth(240);
     contentLayout->addWidget(d->editValue);
+    // The notice names the field for screen readers.
+    d->lblNotice->setBuddy(d->editValue);
 
     QFrame *buttons = ZrPrivate::addButtonBoxBackground(client, new QVBoxLayout);
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, buttons);

@@ -1,7 +1,10 @@
 #include "ZrMessageBox.h"
 
 #include "ZrResourceMgr.h"
+#include "accessiblewidgets_p.h"
 #include "dialogform_p.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +18,8 @@
 class ZrMessageBoxPrivate
 {
 public:
+    void nameIcon();
+
     QLabel *labelIcon = nullptr;
     QLabel *labelInfo = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
@@ -22,6 +27,35 @@ public:
     QIcon iconOK;
     QIcon iconWrong;
 };
+
+// What the icon says, for those who cannot see it.
+void ZrMessageBoxPrivate::nameIcon()
+{
+    QString name;
+    switch (iconKind) {
+    case ZrMessageBox::Information:
+        name = ZrMessageBox::tr("Information");
+        break;
+    case ZrMessageBox::Warning:
+        name = ZrMessageBox::tr("Warning");
+        break;
+    case ZrMessageBox::Critical:
+        name = ZrMessageBox::tr("Error");
+        break;
+    case ZrMessageBox::Question:
+        name = ZrMessageBox::tr("Question");
+        break;
+    case ZrMessageBox::OK:
+        name = ZrMessageBox::tr("Success");
+        break;
+    case ZrMessageBox::Wrong:
+        name = ZrMessageBox::tr("Failure");
+        break;
+    case ZrMessageBox::NoIcon:
+        break;
+    }
+    labelIcon->setAccessibleName(name);
+}
 
 namespace {
 
@@ -55,6 +89,7 @@ ZrMessageBox::ZrMessageBox(QWidget *parent)
     : ZrDialogBase(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
     , d(new ZrMessageBoxPrivate)
 {
+    ZrPrivate::installAccessibleFactory();
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ZrMessageBox"));
     resize(350, 81);
@@ -97,8 +132,9 @@ void ZrMessageBox::setLabelInfo(const QString &text)
 
 void ZrMessageBox::setIcon(Icon kind)
 {
-    d->iconKind = kind;
     setIcon(messageBoxIcon(kind));
+    d->iconKind = kind;
+    d->nameIcon();
 }
 
 void ZrMessageBox::setIcon(const QIcon &icon)
@@ -211,6 +247,15 @@ void ZrMessageBox::buttonClicked(QAbstractButton *button)
 void ZrMessageBox::changeEvent(QEvent *event)
 {
     ZrDialogBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        d->nameIcon();
+}
+
+void ZrMessageBox::showEvent(QShowEvent *event)
+{
+    ZrDialogBase::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QDialogButtonBox::StandardButton ZrMessageBox::message(QWidget *parent, const QString &title,

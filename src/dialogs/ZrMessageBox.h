@@ -112,6 +112,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    /// Announces the box to assistive technology as an alert.
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void buttonClicked(QAbstractButton *button);

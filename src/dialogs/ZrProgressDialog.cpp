@@ -59,6 +59,7 @@ ZrProgressDialog::ZrProgressDialog(QWidget *parent)
     d->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->layout()->addWidget(d->btnCancel);
     d->btnCancel->setText(tr("Cancel"));
+    d->progressBar->setAccessibleName(tr("Progress"));
 
     connect(d->btnCancel, &QPushButton::clicked, this, &ZrProgressDialog::reject);
     d->progressBar->hide();
@@ -70,6 +71,8 @@ ZrProgressDialog::~ZrProgressDialog() = default;
 void ZrProgressDialog::setMessageText(const QString &text)
 {
     d->labelMessage->setText(text);
+    // The animation says what is being waited for.
+    d->labelScan->setAccessibleName(text);
 }
 
 void ZrProgressDialog::done(int result)
@@ -91,6 +94,8 @@ void ZrProgressDialog::closeEvent(QCloseEvent *event)
 void ZrProgressDialog::changeEvent(QEvent *event)
 {
     ZrDialogBase::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         d->btnCancel->setText(tr("Cancel"));
+        d->progressBar->setAccessibleName(tr("Progress"));
+    }
 }

@@ -1,8 +1,8 @@
 #include "ZrSplashScreen.h"
 
 #include "ZrResourceMgr.h"
-#include "platform_p.h"
 #include "splashlayout_p.h"
+#include "windowsystem_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -152,7 +152,7 @@ Qt::Alignment ZrSplashScreen::parseVAlign(const QString &word)
 void ZrSplashScreen::finish(QWidget *mainWindow)
 {
     if (mainWindow)
-        ZrPrivate::platform().raiseWindow(mainWindow->window());
+        ZrPrivate::windowSystem().raiseWindow(mainWindow->window());
     close();
 }
 

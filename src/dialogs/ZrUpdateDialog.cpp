@@ -7,7 +7,6 @@
 #include "releasenotesview_p.h"
 #include "safeurl_p.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +68,8 @@ ZrUpdateDialog::ZrUpdateDialog(QWidget *parent)
     connect(d->btnUpdateNow, &QPushButton::clicked, this, &ZrUpdateDialog::onBtnUpdateNowClicked);
     connect(d->btnRemindMeLater, &QPushButton::clicked, this, &ZrUpdateDialog::onBtnRemindMeLaterClicked);
     postCreateDerivedDialog(true, false, nullptr);
+    // Keyboard users start on the choice, not in the notes.
+    d->btnUpdateNow->setFocus();
 }
 
 ZrUpdateDialog::~ZrUpdateDialog() = default;
@@ -117,4 +118,5 @@ void ZrUpdateDialog::retranslateUi()
                                     : tr("A new version is available.Would you like to update now?"));
     d->btnUpdateNow->setText(tr("Update Now"));
     d->btnRemindMeLater->setText(tr("Remind Me Later"));
+    d->webView->setAccessibleName(tr("Release notes"));
 }

@@ -1,5 +1,7 @@
 #include "waitinganimation_p.h"
 
+#include "accessiblewidgets_p.h"
+
 #include <QLabel>
 #include <QMovie>
 
@@ -7,7 +9,9 @@ namespace ZrPrivate {
 
 WaitingAnimation::WaitingAnimation(QLabel *label)
     : m_label(label)
-{ }
+{
+    ZrPrivate::markAsWaitingAnimation(label);
+}
 
 WaitingAnimation::~WaitingAnimation()
 {

@@ -3,7 +3,6 @@
 #include "opticaldrives_unix_p.h"
 #include "udevmonitor_p.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
 

@@ -1,7 +1,7 @@
 #ifndef FRAMEWORK_DEVICEWATCHER_UNIX_P_H
 #define FRAMEWORK_DEVICEWATCHER_UNIX_P_H
 
-#include "devicewatch_p.h"
+#include "devicewatcher_p.h"
 #include "opticalmediatracker_unix_p.h"
 
 #include <memory>

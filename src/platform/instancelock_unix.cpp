@@ -1,4 +1,5 @@
 #include "instancelock_unix_p.h"
+#include "windowsystem_p.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -163,7 +164,7 @@ private:
                 socket->abort();
                 return;
             }
-            const bool raised = m_window && platform().bringWindowToFront(m_window);
+            const bool raised = m_window && windowSystem().bringWindowToFront(m_window);
             socket->write(raised ? raisedReply : nothingReply);
             socket->disconnectFromServer();
         };

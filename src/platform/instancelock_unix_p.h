@@ -1,7 +1,7 @@
 #ifndef FRAMEWORK_INSTANCELOCK_UNIX_P_H
 #define FRAMEWORK_INSTANCELOCK_UNIX_P_H
 
-#include "platform_p.h"
+#include "instancelock_p.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #ifndef FRAMEWORK_INSTANCELOCK_WIN_P_H
 #define FRAMEWORK_INSTANCELOCK_WIN_P_H
 
-#include "platform_p.h"
+#include "instancelock_p.h"
 
 #include <memory>
 

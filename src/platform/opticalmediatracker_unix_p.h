@@ -1,7 +1,7 @@
 #ifndef FRAMEWORK_OPTICALMEDIATRACKER_UNIX_P_H
 #define FRAMEWORK_OPTICALMEDIATRACKER_UNIX_P_H
 
-#include "platform_p.h"
+#include "devicenotices_p.h"
 
 #include <QList>
 #include <QSet>

@@ -1,37 +1,39 @@
+#include "devicenotices_p.h"
+#include "instancelock_p.h"
+#include "opticaldrives_p.h"
 #include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <memory>
+#include <QWindow>
 
 namespace ZrPrivate {
 
 Platform::~Platform() = default;
+WindowSystem::~WindowSystem() = default;
+
+bool WindowSystem::startSystemDrag(QWindow *window, const QPoint &, Qt::Edges edges)
+{
+    if (!window)
+        return false;
+    return edges ? window->startSystemResize(edges) : window->startSystemMove();
+}
+
+void WindowSystem::watchKeyboardMoveResize(QWidget *, std::function<void(bool)> done)
+{
+    done(true);
+}
+
+bool WindowSystem::windowSystemMaximizes() const
+{
+    return true;
+}
+OpticalDrives::~OpticalDrives() = default;
 InstanceLock::~InstanceLock() = default;
-
-namespace {
-Platform *s_override = nullptr;
-
-Platform &systemPlatform()
-{
-    static const std::unique_ptr<Platform> instance(createSystemPlatform());
-    return *instance;
-}
-} // namespace
-
-Platform &platform()
-{
-    return s_override ? *s_override : systemPlatform();
-}
-
-Platform *setPlatformForTesting(Platform *fake)
-{
-    Platform *previous = s_override;
-    s_override = fake;
-    return previous;
-}
+InstanceLocks::~InstanceLocks() = default;
+DeviceNotices::~DeviceNotices() = default;
 
 int toolkitLogicalDpiX()
 {

@@ -2,79 +2,43 @@
 #define FRAMEWORK_PLATFORM_P_H
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
-
-class QObject;
-class QPoint;
-class QWidget;
+#include <utility>
 
 namespace ZrPrivate {
 
-class DeviceWatcher;
-
-/// The commands of a window's system menu, in the order the menu lists them.
-enum class SystemCommand { None, Restore, Move, Size, Minimize, Maximize, Close };
-
-/// Which entries of the system menu are enabled (the others are greyed).
-struct SystemMenuState
-{
-    bool restore = true;
-    bool move = true;
-    bool size = true;
-    bool minimize = true;
-    bool maximize = true;
-    bool close = true;
-
-    bool operator==(const SystemMenuState &o) const
-    {
-        return restore == o.restore && move == o.move && size == o.size && minimize == o.minimize
-               && maximize == o.maximize && close == o.close;
-    }
-};
-
-/// A device notification of the window system, as the main window reports it.
-struct DeviceChange
-{
-    enum Kind {
-        None, ///< nothing the main window reports
-        MediaRemoved, ///< a medium left the drives of driveMask
-        DeviceArrived, ///< some device, of any kind, was plugged in
-    };
-    Kind kind = None;
-    /// The drives whose medium was removed: bit 0 for A: up to bit 25 for Z: on
-    /// Windows; elsewhere bit n is the n-th drive of opticalDriveRoots().
-    quint32 driveMask = 0;
-};
-
 /*
- * The single-instance lock of one product for the current user, taken when the
- * object is created. A later start of the same product finds it taken, asks the
- * holder to bring its published window to the front and learns that it is not
- * first. The lock goes with the object, and with the process if it dies.
+ * The one seam of every platform interface: the system's implementation, made on
+ * first use by Interface::createSystem(), unless a test has installed a fake of that
+ * interface (not owned) with setForTesting(); nullptr restores the system's.
  */
-class InstanceLock
+template<class Interface>
+class PlatformPart
 {
 public:
-    virtual ~InstanceLock();
+    static Interface &current()
+    {
+        if (s_fake)
+            return *s_fake;
+        static const std::unique_ptr<Interface> system(Interface::createSystem());
+        return *system;
+    }
 
-    /// True when this process holds the lock and may go on.
-    virtual bool isFirst() const = 0;
+    static Interface *setForTesting(Interface *fake) { return std::exchange(s_fake, fake); }
 
-    /// Publishes the top-level window of `window` for later starts. False when it
-    /// could not be published and should not be remembered either (the shared
-    /// record could not be locked); true otherwise, also where a second start
-    /// or a lock that cannot publish just keeps nothing.
-    virtual bool publishWindow(QWidget *window) = 0;
+private:
+    static inline Interface *s_fake = nullptr;
 };
 
 /*
- * Everything the library takes from the operating system goes through this
- * interface. platform_win.cpp implements it with the Win32 calls, platform_unix.cpp
- * with the desktop's own means; tests install a fake through setPlatformForTesting()
- * to feed language identifiers, resolutions or Windows versions on any system.
+ * What the operating system says about itself: language, version, resolution and
+ * the like. The rest of what the library takes from the system has an interface per
+ * concern beside this one: the window system (windowsystem_p.h), optical drives
+ * (opticaldrives_p.h), the single-instance lock (instancelock_p.h) and device
+ * notifications (devicenotices_p.h). platform_win.cpp implements them with the Win32
+ * calls, platform_unix.cpp with the desktop's own means.
  */
 class Platform
 {
@@ -111,83 +75,20 @@ public:
     /// (GetDoubleClickTime).
     virtual int doubleClickInterval() const = 0;
 
-    /// Brings the top-level `window` to the front, shows its system menu at
-    /// `globalPos` with the entries of `state` enabled, and carries out the
-    /// command chosen (restore, move, size, minimise, maximise or close the
-    /// window). Returns that command, None when the menu was dismissed.
-    virtual SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) = 0;
-
-    /// True where the window system starts a move or resize of a window only from
-    /// a pointer button being held down (Wayland: there is no keyboard move either).
-    /// There the system menu's Move and Size do not start one; the caller lets the
-    /// window's next press start it instead.
-    virtual bool systemMoveNeedsButton() const = 0;
-
-    /// Answers the window system's request for the maximised position and size of
-    /// the frameless `window` (WM_GETMINMAXINFO on Windows) with the primary screen's
-    /// work area, so that a maximised frameless window leaves the task bar visible.
-    /// `eventType` and `message` are those QWidget::nativeEvent() received. True when
-    /// the message was that request and its record was adjusted; the window system's
-    /// own handling must still run. Where no such request exists, always false.
-    virtual bool fitMaximizedToWorkArea(QWidget *window, const QByteArray &eventType, void *message) = 0;
-
-    /// Takes the single-instance lock named `name` for the current user; when another
-    /// process holds it, brings that process's published window to the front first.
-    /// Never null.
-    virtual std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) = 0;
-
-    /// Brings the top-level `window` to the user: restored when minimised, shown,
-    /// raised, activated, repainted and flashed once. False when there is no window.
-    virtual bool bringWindowToFront(QWidget *window) = 0;
-
-    /// Raises the top-level `window`, activates it and flashes it once, without
-    /// restoring it: the hand-over from a splash screen. False when there is no window.
-    virtual bool raiseWindow(QWidget *window) = 0;
-
-    /// The roots of all optical drives in a stable order (the system's drive order on
-    /// Windows, sr0, sr1, ... elsewhere). False only when the drives cannot be listed.
-    virtual bool opticalDriveRoots(QStringList &roots) const = 0;
-
-    /// Whether `path` belongs to the drive whose root is `root`.
-    virtual bool isPathOnDrive(const QString &path, const QString &root) const = 0;
-
-    /// The volume name of the disc in the drive `root` when its file system is UDF;
-    /// empty otherwise and on any failure.
-    virtual QString udfVolumeName(const QString &root) const = 0;
-
-    /// Reads a native event a top-level window received (QWidget::nativeEvent()) as a
-    /// device notification. None for anything else, and always where the window
-    /// system sends no such events.
-    virtual DeviceChange deviceChangeFromNativeEvent(const QByteArray &eventType, void *message) const = 0;
-
-    /// A watcher reporting the device notifications that do not reach windows (a
-    /// medium removed from an optical drive, a device added), owned by `parent`; null
-    /// where the window system sends them to the window itself (Windows).
-    virtual DeviceWatcher *createDeviceWatcher(QObject *parent) = 0;
+    /// Creates the system implementation; defined once per operating system.
+    static Platform *createSystem();
 };
 
 /// The implementation in use: the installed test fake, else the system's own.
-Platform &platform();
-
-/// Installs a fake (not owned) and returns the previous override; nullptr restores
-/// the system implementation.
-Platform *setPlatformForTesting(Platform *fake);
-
-/// Creates the system implementation; defined once per operating system.
-Platform *createSystemPlatform();
+inline Platform &platform()
+{
+    return PlatformPart<Platform>::current();
+}
 
 /// The primary screen's horizontal logical resolution, 96 without a screen. The
 /// toolkit already scales widgets by the device pixel ratio, so this, and not the
 /// physical resolution, is what sizes are scaled by on every system.
 int toolkitLogicalDpiX();
-
-/// Whether `path` lies on the drive `root` by the Windows rule: the first two
-/// characters (letter and colon), compared without regard to case.
-bool isPathOnWindowsDrive(const QString &path, const QString &root);
-
-/// Whether `path` is the drive root `root` (a mount point or a device node) or lies
-/// below it.
-bool isPathOnMountedDrive(const QString &path, const QString &root);
 
 /// Maps a Windows language identifier to the library's language code.
 QString languageCodeFromLangId(quint16 langId);

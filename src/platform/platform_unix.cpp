@@ -1,8 +1,11 @@
 #include "devicewatcher_unix_p.h"
-#include "platform_p.h"
 #include "instancelock_unix_p.h"
+#include "opticaldrives_p.h"
 #include "opticaldrives_unix_p.h"
+#include "platform_p.h"
 #include "systemmenu_unix_p.h"
+#include "windowsystem_p.h"
+#include "x11windowmanager_p.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QLocale>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 namespace ZrPrivate {
 
@@ -139,7 +143,11 @@ public:
             return QGuiApplication::styleHints()->mouseDoubleClickInterval();
         return 400;
     }
+};
 
+class UnixWindowSystem final : public WindowSystem
+{
+public:
     SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos, const SystemMenuState &state) override
     {
         return runUnixSystemMenu(window, globalPos, state);
@@ -147,14 +155,40 @@ public:
 
     bool systemMoveNeedsButton() const override { return systemMoveNeedsButtonHere(); }
 
+    // Qt's own hand-over on xcb tells the window manager where the pointer was at
+    // the last event the window had, the first motion after the press, and the
+    // window would lag by that first step; the request names the press instead.
+    bool startSystemDrag(QWindow *window, const QPoint &pressGlobalPos, Qt::Edges edges) override
+    {
+        if (!onX11())
+            return WindowSystem::startSystemDrag(window, pressGlobalPos, edges);
+        if (!window)
+            return false;
+        return x11StartMoveResize(window, x11PointerMoveResize(edges),
+                                  pressGlobalPos * window->devicePixelRatio());
+    }
+
+    void watchKeyboardMoveResize(QWidget *window, std::function<void(bool)> done) override
+    {
+        // On Wayland the next press starts the move; nothing else offers a keyboard mode.
+        if (systemMoveNeedsButtonHere())
+            done(true);
+        else if (onX11())
+            x11WatchKeyboardGrab(window, std::move(done));
+        else
+            done(false);
+    }
+
+    bool windowSystemMaximizes() const override
+    {
+        return !onX11()
+            || (x11WindowManagerSupports("_NET_WM_STATE_MAXIMIZED_VERT")
+                && x11WindowManagerSupports("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    }
+
     // The window manager maximises to the work area; the window framing keeps a
     // maximised frameless window inside it where one does not.
     bool fitMaximizedToWorkArea(QWidget *, const QByteArray &, void *) override { return false; }
-
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
-    {
-        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
-    }
 
     bool bringWindowToFront(QWidget *window) override
     {
@@ -183,7 +217,11 @@ public:
         QApplication::alert(top);
         return true;
     }
+};
 
+class UnixOpticalDrives final : public OpticalDrives
+{
+public:
     bool opticalDriveRoots(QStringList &roots) const override
     {
         return ZrPrivate::opticalDriveRoots(OpticalDriveSources(), roots);
@@ -198,7 +236,20 @@ public:
     {
         return ZrPrivate::udfVolumeName(OpticalDriveSources(), root);
     }
+};
 
+class UnixInstanceLocks final : public InstanceLocks
+{
+public:
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    {
+        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
+    }
+};
+
+class UnixDeviceNotices final : public DeviceNotices
+{
+public:
     // Disc and device changes come from a watcher of mounts and devices, not from
     // window messages.
     DeviceChange deviceChangeFromNativeEvent(const QByteArray &, void *) const override { return {}; }
@@ -207,9 +258,29 @@ public:
 
 } // namespace
 
-Platform *createSystemPlatform()
+Platform *Platform::createSystem()
 {
     return new UnixPlatform;
+}
+
+WindowSystem *WindowSystem::createSystem()
+{
+    return new UnixWindowSystem;
+}
+
+OpticalDrives *OpticalDrives::createSystem()
+{
+    return new UnixOpticalDrives;
+}
+
+InstanceLocks *InstanceLocks::createSystem()
+{
+    return new UnixInstanceLocks;
+}
+
+DeviceNotices *DeviceNotices::createSystem()
+{
+    return new UnixDeviceNotices;
 }
 
 } // namespace ZrPrivate

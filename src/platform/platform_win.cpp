@@ -1,4 +1,7 @@
+#include "devicenotices_p.h"
+#include "opticaldrives_p.h"
 #include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include "instancelock_win_p.h"
 #include "win32/comapartment_p.h"
@@ -78,6 +81,13 @@ public:
     QString diagnosticRoot() const override { return QStringLiteral("C:/Brimelate_Test"); }
     int doubleClickInterval() const override { return int(Win32::doubleClickTime()); }
 
+private:
+    Win32::ComApartment m_com;
+};
+
+class WinWindowSystem final : public WindowSystem
+{
+public:
     SystemCommand runSystemMenu(QWidget *window, const QPoint &globalPos,
                                 const SystemMenuState &state) override
     {
@@ -117,11 +127,6 @@ public:
         return Win32::fitMaximizedToPrimaryWorkArea(msg->hwnd, reinterpret_cast<MINMAXINFO *>(msg->lParam));
     }
 
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
-    {
-        return acquireWindowsInstanceLock(name);
-    }
-
     bool bringWindowToFront(QWidget *window) override
     {
         if (!window)
@@ -135,7 +140,11 @@ public:
             return false;
         return Win32::raiseWindow(reinterpret_cast<HWND>(window->window()->winId()));
     }
+};
 
+class WinOpticalDrives final : public OpticalDrives
+{
+public:
     bool opticalDriveRoots(QStringList &roots) const override
     {
         std::vector<std::wstring> systemRoots;
@@ -155,7 +164,20 @@ public:
     {
         return QString::fromStdWString(Win32::udfVolumeName(root.toStdWString()));
     }
+};
 
+class WinInstanceLocks final : public InstanceLocks
+{
+public:
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    {
+        return acquireWindowsInstanceLock(name);
+    }
+};
+
+class WinDeviceNotices final : public DeviceNotices
+{
+public:
     DeviceChange deviceChangeFromNativeEvent(const QByteArray &eventType, void *message) const override
     {
         if (eventType != "windows_generic_MSG" || !message)
@@ -179,16 +201,33 @@ public:
 
     // WM_DEVICECHANGE reaches every top-level window: nothing to watch besides.
     DeviceWatcher *createDeviceWatcher(QObject *) override { return nullptr; }
-
-private:
-    Win32::ComApartment m_com;
 };
 
 } // namespace
 
-Platform *createSystemPlatform()
+Platform *Platform::createSystem()
 {
     return new WinPlatform;
+}
+
+WindowSystem *WindowSystem::createSystem()
+{
+    return new WinWindowSystem;
+}
+
+OpticalDrives *OpticalDrives::createSystem()
+{
+    return new WinOpticalDrives;
+}
+
+InstanceLocks *InstanceLocks::createSystem()
+{
+    return new WinInstanceLocks;
+}
+
+DeviceNotices *DeviceNotices::createSystem()
+{
+    return new WinDeviceNotices;
 }
 
 } // namespace ZrPrivate

@@ -1,7 +1,7 @@
 #ifndef FRAMEWORK_SYSTEMMENU_UNIX_P_H
 #define FRAMEWORK_SYSTEMMENU_UNIX_P_H
 
-#include "platform_p.h"
+#include "windowsystem_p.h"
 
 namespace ZrPrivate {
 

@@ -28,6 +28,7 @@ const QString keyOutputTemp = QStringLiteral("Output/Temp");
 const QString keySnapshotPath = QStringLiteral("Snapshot/Path");
 const QString keySnapshotFormat = QStringLiteral("Snapshot/Format");
 const QString keySkin = QStringLiteral("Skin");
+const QString keySkinScheme = QStringLiteral("SkinScheme");
 const QString keyLanguage = QStringLiteral("Language");
 
 const QString keyUpdateAutoEnabled = QStringLiteral("Update/AutoEnabled");
@@ -296,6 +297,36 @@ QString ZrSettings::currentSkin(const QString &strDefault) const
 void ZrSettings::setCurrentSkin(const QString &strSkinName)
 {
     SettingsStore::write(keySkin, strSkinName);
+}
+
+namespace {
+const struct
+{
+    ZrResourceMgr::SkinScheme scheme;
+    const char *text;
+} skinSchemeTexts[] = {
+    {ZrResourceMgr::SkinScheme_Light, "light"},
+    {ZrResourceMgr::SkinScheme_Dark, "dark"},
+    {ZrResourceMgr::SkinScheme_FollowSystem, "system"},
+};
+} // namespace
+
+ZrResourceMgr::SkinScheme ZrSettings::skinScheme(ZrResourceMgr::SkinScheme fallback) const
+{
+    const QString stored = stringOr(keySkinScheme, QString()).trimmed();
+    for (const auto &entry : skinSchemeTexts) {
+        if (stored == QLatin1String(entry.text))
+            return entry.scheme;
+    }
+    return fallback;
+}
+
+void ZrSettings::setSkinScheme(ZrResourceMgr::SkinScheme scheme)
+{
+    for (const auto &entry : skinSchemeTexts) {
+        if (entry.scheme == scheme)
+            SettingsStore::write(keySkinScheme, QString::fromLatin1(entry.text));
+    }
 }
 
 QString ZrSettings::currentLanguage(const QString &strDefault) const

@@ -3,6 +3,8 @@
 
 #include "framework_export.h"
 
+#include "ZrResourceMgr.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -94,6 +96,9 @@ public:
     QString currentSkin(const QString &strDefault) const;
     /// Stores the name as given, installed or not.
     void setCurrentSkin(const QString &strSkinName);
+    /// The stored choice of skin variant ("light", "dark" or "system"); else `fallback`.
+    ZrResourceMgr::SkinScheme skinScheme(ZrResourceMgr::SkinScheme fallback) const;
+    void setSkinScheme(ZrResourceMgr::SkinScheme scheme);
     /// The stored language code, trimmed, when that language is installed; else strDefault.
     QString currentLanguage(const QString &strDefault) const;
     void setCurrentLanguage(const QString &strLanguage);

@@ -1,6 +1,6 @@
 #include "ZrFileUtils.h"
 
-#include "platform_p.h"
+#include "opticaldrives_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ bool ZrFileUtils::isFolderPathWritable(const QString &folder)
 bool ZrFileUtils::getCDDrivers(QStringList &drives)
 {
     drives.clear();
-    return ZrPrivate::platform().opticalDriveRoots(drives);
+    return ZrPrivate::opticalDrives().opticalDriveRoots(drives);
 }
 
 bool ZrFileUtils::isCDDriver(const QString &path)
@@ -81,7 +81,7 @@ bool ZrFileUtils::isCDDriver(const QString &path)
     QStringList drives;
     if (!getCDDrivers(drives))
         return false;
-    const ZrPrivate::Platform &system = ZrPrivate::platform();
+    const ZrPrivate::OpticalDrives &system = ZrPrivate::opticalDrives();
     for (const QString &root : std::as_const(drives)) {
         if (system.isPathOnDrive(path, root))
             return true;
@@ -101,7 +101,7 @@ bool ZrFileUtils::isBDDiscInDriver(const QString &root)
 
 QString ZrFileUtils::getCDVolumeName(const QString &root)
 {
-    return ZrPrivate::platform().udfVolumeName(root);
+    return ZrPrivate::opticalDrives().udfVolumeName(root);
 }
 
 unsigned int ZrFileUtils::getDeviceIDFromChar(QChar letter)

@@ -1,7 +1,8 @@
 #include "ZrSingleInstance.h"
+#include "windowsystem_p.h"
 
 #include "ZrProductInfo.h"
-#include "platform_p.h"
+#include "instancelock_p.h"
 #include "singleton_p.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ ZrSingleInstance::ZrSingleInstance(QObject *parent)
         d->runnable = false; // nothing to meet the other instances under
         return;
     }
-    d->lock = ZrPrivate::platform().acquireInstanceLock(name);
+    d->lock = ZrPrivate::instanceLocks().acquireInstanceLock(name);
     d->runnable = d->lock->isFirst();
 }
 
@@ -60,5 +61,5 @@ QWidget *ZrSingleInstance::topLevelWidget() const
 void ZrSingleInstance::bringTopLevelWidgetToFront() const
 {
     if (d->widget)
-        ZrPrivate::platform().bringWindowToFront(d->widget);
+        ZrPrivate::windowSystem().bringWindowToFront(d->widget);
 }

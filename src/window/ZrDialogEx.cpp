@@ -3,12 +3,10 @@
 #include "windowframing_p.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 class ZrDialogExPrivate
 {

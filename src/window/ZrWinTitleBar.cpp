@@ -1,4 +1,5 @@
 #include "ZrWinTitleBar.h"
+#include "windowsystem_p.h"
 
 #include "Framework.h"
 #include "ZrResourceMgr.h"
@@ -7,13 +8,16 @@
 #include "stylesheetimages_p.h"
 #include "titlebarsystemmenu_p.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -56,6 +60,44 @@ void removeSpacer(QBoxLayout *layout, QSpacerItem *item)
     if (current >= 0)
         layout->takeAt(current);
 }
+
+const char windowMenuShortcutName[] = "zrWindowMenuShortcut";
+
+bool isWindowMenuKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier;
+}
+
+// An editor with the focus claims Alt+Space for its text before shortcuts are
+// looked at; in a framed window the key belongs to the window menu. Installed once
+// on the application.
+class WindowMenuKeyGuard : public QObject
+{
+public:
+    static void install()
+    {
+        static WindowMenuKeyGuard *guard = nullptr;
+        if (!guard && qApp) {
+            guard = new WindowMenuKeyGuard(qApp);
+            qApp->installEventFilter(guard);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()
+            || !isWindowMenuKey(static_cast<QKeyEvent *>(event)))
+            return false;
+        // Not accepted and not delivered: the window's shortcut runs.
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        return window->findChild<QShortcut *>(QLatin1String(windowMenuShortcutName),
+                                              Qt::FindDirectChildrenOnly);
+    }
+
+private:
+    using QObject::QObject;
+};
 
 } // namespace
 
@@ -185,6 +227,15 @@ void ZrWinTitleBarPrivate::retranslateUi()
     btnMaximize->setToolTip(ZrWinTitleBar::tr("Maximize"));
     btnClose->setText(QString());
     btnClose->setToolTip(ZrWinTitleBar::tr("Close"));
+
+    // The buttons show pictures only: screen readers read these names instead.
+    q->setAccessibleName(ZrWinTitleBar::tr("Title bar"));
+    btnMenu->setAccessibleName(ZrWinTitleBar::tr("Menu"));
+    btnMinimize->setAccessibleName(ZrWinTitleBar::tr("Minimize"));
+    btnRestore->setAccessibleName(ZrWinTitleBar::tr("Restore"));
+    btnMaximize->setAccessibleName(ZrWinTitleBar::tr("Maximize"));
+    btnClose->setAccessibleName(ZrWinTitleBar::tr("Close"));
+    lblAppIcon->setAccessibleName(ZrWinTitleBar::tr("Window icon"));
 }
 
 // A skin that gives a button no image (an outside sheet knows nothing of the title
@@ -277,6 +328,13 @@ bool ZrWinTitleBar::attachWindow(QWidget *window)
 
     window->installEventFilter(this);
 
+    // Alt+Space opens the window menu, as on a native caption.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
+    menuKey->setObjectName(QLatin1String(windowMenuShortcutName));
+    WindowMenuKeyGuard::install();
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { showSystemMenu(QPoint(0, height())); });
+
     d->lblAppTitle->setText(window->windowTitle());
     setTitleIcon(window->windowIcon());
     return true;
@@ -361,15 +419,27 @@ void ZrWinTitleBar::showSystemMenu(const QPoint &pos)
         ZrPrivate::systemMenuStateFor(top->windowState(), top->windowFlags());
     const QPoint globalPos = mapToGlobal(QPoint(qMax(pos.x(), 0), qMax(pos.y(), 0)));
     QPointer<QWidget> guard(top);
-    const ZrPrivate::SystemCommand command = ZrPrivate::platform().runSystemMenu(top, globalPos, state);
-    // Where only a held button starts a move, the window's next press does.
+    const ZrPrivate::SystemCommand command = ZrPrivate::windowSystem().runSystemMenu(top, globalPos, state);
     const bool moveOrSize =
         command == ZrPrivate::SystemCommand::Move || command == ZrPrivate::SystemCommand::Size;
-    if (!guard || !moveOrSize || !ZrPrivate::platform().systemMoveNeedsButton())
+    if (!guard || !moveOrSize)
         return;
-    if (auto *frame = top->findChild<ZrWidgetFrame *>(QString(), Qt::FindDirectChildrenOnly))
-        frame->armDrag(command == ZrPrivate::SystemCommand::Move ? ZrWidgetFrame::DragMove
-                                                                 : ZrWidgetFrame::DragBottomRight);
+    QPointer<ZrWidgetFrame> frame = top->findChild<ZrWidgetFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!frame)
+        return;
+    const ZrWidgetFrame::DragMode mode =
+        command == ZrPrivate::SystemCommand::Move ? ZrWidgetFrame::DragMove : ZrWidgetFrame::DragBottomRight;
+    // Where only a held button starts a move, the window's next press does.
+    if (ZrPrivate::windowSystem().systemMoveNeedsButton()) {
+        frame->armDrag(mode);
+        return;
+    }
+    // Where the window system ignores the request, the frame moves or sizes the
+    // window from the keyboard itself.
+    ZrPrivate::windowSystem().watchKeyboardMoveResize(top, [frame, mode](bool started) {
+        if (!started && frame)
+            frame->startKeyboardDrag(mode);
+    });
 }
 
 ZrWinTitleBar::TitleAlign ZrWinTitleBar::titleAlign() const
@@ -543,9 +613,13 @@ bool ZrWinTitleBar::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowStateChange:
             updateButtonsState();
             break;
-        case QEvent::WindowTitleChange:
+        case QEvent::WindowTitleChange: {
             d->lblAppTitle->setText(d->window->windowTitle());
+            // A frameless window has no caption of the window system's to read it out.
+            QAccessibleEvent renamed(d->window, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
             break;
+        }
         case QEvent::WindowIconChange:
             setTitleIcon(d->window->windowIcon());
             break;

@@ -1,7 +1,7 @@
 #ifndef FRAMEWORK_TITLEBARSYSTEMMENU_P_H
 #define FRAMEWORK_TITLEBARSYSTEMMENU_P_H
 
-#include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <Qt>
 

@@ -2,6 +2,7 @@
 
 #include "ZrResourceMgr.h"
 #include "fakeplatform.h"
+#include "fakewindowsystem.h"
 #include "splashlayout_p.h"
 
 #include <QApplication>
@@ -63,11 +64,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_platform = std::make_unique<FakePlatform>();
+        m_windows = std::make_unique<FakeWindowSystem>();
         QCOMPARE(ZrResourceMgr::getZoomDPI(), 1.0);
     }
     void cleanupTestCase()
     {
         ZrResourceMgr::release();
+        m_windows.reset();
         m_platform.reset();
     }
     void cleanup()
@@ -95,6 +98,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<FakeWindowSystem> m_windows;
 };
 
 void tst_SplashScreen::alignmentWordsCompareExactly_data()
@@ -218,7 +222,8 @@ void tst_SplashScreen::badLayoutFilesGiveTheDefaults_data()
     QTest::newRow("beyond 32 bits reads as 0")
         << "<r><l><Width>99999999999</Width><Height>-5</Height></l></r>" << true << QSize(0, -5) << QRect();
     QTest::newRow("extreme line values are kept to widget coordinates")
-        << "<r><l><Message x=\"-2147483648\" y=\"2147483647\" width=\"2147483647\" height=\"-2147483648\"/></l></r>"
+        << "<r><l><Message x=\"-2147483648\" y=\"2147483647\" width=\"2147483647\" "
+           "height=\"-2147483648\"/></l></r>"
         << true << QSize(0, 0) << QRect(-16777215, 16777215, 16777215, -16777215);
 }
 
@@ -383,13 +388,13 @@ void tst_SplashScreen::finishClosesTheSplashAndActivatesTheWindow()
     // The platform raises, activates and flashes the child's top-level window.
     splash.finish(child);
     QVERIFY(!splash.isVisible());
-    QCOMPARE(m_platform->windowsRaised, QList<QWidget *>{&window});
-    QVERIFY(m_platform->windowsBroughtToFront.isEmpty()); // raised, not restored
+    QCOMPARE(m_windows->windowsRaised, QList<QWidget *>{&window});
+    QVERIFY(m_windows->windowsBroughtToFront.isEmpty()); // raised, not restored
 
     splash.show();
     splash.finish(nullptr); // nothing to bring forward: closing only
     QVERIFY(!splash.isVisible());
-    QCOMPARE(m_platform->windowsRaised.size(), 1);
+    QCOMPARE(m_windows->windowsRaised.size(), 1);
 }
 
 QTEST_MAIN(tst_SplashScreen)

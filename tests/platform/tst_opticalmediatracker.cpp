@@ -1,6 +1,6 @@
-#include "devicewatch_p.h"
+#include "devicenotices_p.h"
+#include "devicewatcher_p.h"
 #include "opticalmediatracker_unix_p.h"
-#include "platform_p.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -127,7 +127,7 @@ private Q_SLOTS:
         // Whatever this machine has (udev or not, optical drives or not): a watcher
         // that starts without a warning and reports nothing while nothing happens.
         QObject owner;
-        ZrPrivate::DeviceWatcher *watcher = ZrPrivate::platform().createDeviceWatcher(&owner);
+        ZrPrivate::DeviceWatcher *watcher = ZrPrivate::deviceNotices().createDeviceWatcher(&owner);
         QVERIFY(watcher);
         QCOMPARE(watcher->parent(), &owner);
         QSignalSpy changes(watcher, &ZrPrivate::DeviceWatcher::changed);

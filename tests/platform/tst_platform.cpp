@@ -1,4 +1,5 @@
 #include "fakeplatform.h"
+#include "fakewindowsystem.h"
 #include "platform_p.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void localeEnvironmentGivesWindowsLanguageId();
     void versionStringsAreUnknownOutsideWindows();
     void fakeReplacesAndRestoresSystemPlatform();
+    void eachConcernIsFakedOnItsOwn();
 
 private:
     void setLocaleEnvironment(const QByteArray &all, const QByteArray &messages, const QByteArray &lang);
@@ -51,7 +53,8 @@ void tst_Platform::languageIdentifiersMapToCodes()
     QCOMPARE(languageCodeFromLangId(quint16(langId)), code);
 }
 
-void tst_Platform::setLocaleEnvironment(const QByteArray &all, const QByteArray &messages, const QByteArray &lang)
+void tst_Platform::setLocaleEnvironment(const QByteArray &all, const QByteArray &messages,
+                                        const QByteArray &lang)
 {
     auto set = [](const char *name, const QByteArray &value) {
         if (value.isEmpty())
@@ -72,29 +75,36 @@ void tst_Platform::localeEnvironmentGivesWindowsLanguageId_data()
     QTest::addColumn<int>("langId");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("German with encoding") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << 0x0407
-                                          << "de";
-    QTest::newRow("Serbian gives Croatian") << QByteArray() << QByteArray() << QByteArray("sr_RS") << 0x041A << "hr";
-    QTest::newRow("Chinese of Singapore") << QByteArray() << QByteArray() << QByteArray("zh_SG.UTF-8") << 0x1004
-                                          << "zh_TW";
-    QTest::newRow("Chinese of Hong Kong") << QByteArray() << QByteArray() << QByteArray("zh_HK") << 0x0C04 << "zh_TW";
-    QTest::newRow("Chinese of Taiwan") << QByteArray() << QByteArray() << QByteArray("zh_TW") << 0x0404 << "zh_TW";
-    QTest::newRow("Chinese of China") << QByteArray() << QByteArray() << QByteArray("zh_CN.GB18030") << 0x0804
-                                      << "zh_CN";
-    QTest::newRow("Afrikaans is known to Windows") << QByteArray() << QByteArray() << QByteArray("af_ZA") << 0x0436
-                                                   << "en";
+    QTest::newRow("German with encoding")
+        << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << 0x0407 << "de";
+    QTest::newRow("Serbian gives Croatian")
+        << QByteArray() << QByteArray() << QByteArray("sr_RS") << 0x041A << "hr";
+    QTest::newRow("Chinese of Singapore")
+        << QByteArray() << QByteArray() << QByteArray("zh_SG.UTF-8") << 0x1004 << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong")
+        << QByteArray() << QByteArray() << QByteArray("zh_HK") << 0x0C04 << "zh_TW";
+    QTest::newRow("Chinese of Taiwan")
+        << QByteArray() << QByteArray() << QByteArray("zh_TW") << 0x0404 << "zh_TW";
+    QTest::newRow("Chinese of China")
+        << QByteArray() << QByteArray() << QByteArray("zh_CN.GB18030") << 0x0804 << "zh_CN";
+    QTest::newRow("Afrikaans is known to Windows")
+        << QByteArray() << QByteArray() << QByteArray("af_ZA") << 0x0436 << "en";
     QTest::newRow("Ukrainian") << QByteArray() << QByteArray() << QByteArray("uk_UA.UTF-8") << 0x0422 << "en";
-    QTest::newRow("Norwegian Bokmal") << QByteArray() << QByteArray() << QByteArray("nb_NO") << 0x0414 << "no";
+    QTest::newRow("Norwegian Bokmal")
+        << QByteArray() << QByteArray() << QByteArray("nb_NO") << 0x0414 << "no";
     QTest::newRow("C locale") << QByteArray() << QByteArray() << QByteArray("C") << 0x0409 << "en";
     QTest::newRow("POSIX locale") << QByteArray("POSIX") << QByteArray() << QByteArray() << 0x0409 << "en";
-    QTest::newRow("C.UTF-8 locale") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << 0x0409 << "en";
+    QTest::newRow("C.UTF-8 locale") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << 0x0409
+                                    << "en";
     QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << 0x0409 << "en";
-    QTest::newRow("unknown language") << QByteArray() << QByteArray() << QByteArray("xx_YY") << 0x0409 << "en";
-    QTest::newRow("LC_ALL wins over LANG") << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE") << QByteArray("ru_RU")
-                                           << 0x040C << "fr";
-    QTest::newRow("LC_MESSAGES wins over LANG") << QByteArray() << QByteArray("ja_JP.UTF-8") << QByteArray("ru_RU")
-                                                << 0x0411 << "ja";
-    QTest::newRow("modifier is ignored") << QByteArray() << QByteArray() << QByteArray("de_DE@euro") << 0x0407 << "de";
+    QTest::newRow("unknown language")
+        << QByteArray() << QByteArray() << QByteArray("xx_YY") << 0x0409 << "en";
+    QTest::newRow("LC_ALL wins over LANG")
+        << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE") << QByteArray("ru_RU") << 0x040C << "fr";
+    QTest::newRow("LC_MESSAGES wins over LANG")
+        << QByteArray() << QByteArray("ja_JP.UTF-8") << QByteArray("ru_RU") << 0x0411 << "ja";
+    QTest::newRow("modifier is ignored")
+        << QByteArray() << QByteArray() << QByteArray("de_DE@euro") << 0x0407 << "de";
 }
 
 void tst_Platform::localeEnvironmentGivesWindowsLanguageId()
@@ -143,7 +153,6 @@ void tst_Platform::versionStringsAreUnknownOutsideWindows()
     QCOMPARE(platform().diagnosticRoot(), QDir::homePath() + QStringLiteral("/Brimelate_Test"));
 }
 
-
 void tst_Platform::fakeReplacesAndRestoresSystemPlatform()
 {
     {
@@ -158,7 +167,28 @@ void tst_Platform::fakeReplacesAndRestoresSystemPlatform()
 #else
     QCOMPARE(platform().name(), QStringLiteral("linux"));
 #endif
-    QCOMPARE(setPlatformForTesting(nullptr), nullptr);
+    QCOMPARE(PlatformPart<Platform>::setForTesting(nullptr), nullptr);
+}
+
+void tst_Platform::eachConcernIsFakedOnItsOwn()
+{
+    WindowSystem *systemWindows = &windowSystem();
+    {
+        FakeWindowSystem windows;
+        QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&windows));
+#ifdef Q_OS_WIN
+        QCOMPARE(platform().name(), QStringLiteral("win"));
+#else
+        QCOMPARE(platform().name(), QStringLiteral("linux"));
+#endif
+        {
+            FakeWindowSystem inner;
+            QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&inner));
+        }
+        QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&windows));
+    }
+    QCOMPARE(&windowSystem(), systemWindows);
+    QVERIFY(dynamic_cast<FakeWindowSystem *>(systemWindows) == nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_Platform)

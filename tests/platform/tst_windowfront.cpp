@@ -1,4 +1,4 @@
-#include "platform_p.h"
+#include "windowsystem_p.h"
 
 #include <QApplication>
 #include <QTest>
@@ -55,7 +55,7 @@ void tst_WindowFront::bringingToFrontRestoresAndShows()
     auto *child = new QWidget(&window);
 
     expectRaiseWarning();
-    QVERIFY(platform().bringWindowToFront(child));
+    QVERIFY(windowSystem().bringWindowToFront(child));
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowState() & ~Qt::WindowActive, after);
 }
@@ -65,14 +65,14 @@ void tst_WindowFront::raisingLeavesTheWindowsState()
     QWidget window;
     window.showMinimized();
     expectRaiseWarning();
-    QVERIFY(platform().raiseWindow(&window));
+    QVERIFY(windowSystem().raiseWindow(&window));
     QVERIFY(window.isMinimized());
 }
 
 void tst_WindowFront::noWindowIsRefused()
 {
-    QVERIFY(!platform().bringWindowToFront(nullptr));
-    QVERIFY(!platform().raiseWindow(nullptr));
+    QVERIFY(!windowSystem().bringWindowToFront(nullptr));
+    QVERIFY(!windowSystem().raiseWindow(nullptr));
 }
 
 QTEST_MAIN(tst_WindowFront)

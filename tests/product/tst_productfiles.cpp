@@ -23,13 +23,17 @@ private Q_SLOTS:
     void encodedExtendedParametersAreRead();
 
 private:
-    static QString productDir() { return QCoreApplication::applicationDirPath() + QStringLiteral("/product"); }
+    static QString productDir()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/product");
+    }
     static void write(const QString &name, const QByteArray &bytes);
 };
 
 namespace {
-const QByteArray goodXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><Company><Title>Good Co</Title>"
-                           "</Company><Product><Name>Gut \xc3\xa4</Name><Version>1.2</Version></Product></r>\n";
+const QByteArray goodXml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><Company><Title>Good Co</Title>"
+    "</Company><Product><Name>Gut \xc3\xa4</Name><Version>1.2</Version></Product></r>\n";
 } // namespace
 
 void tst_ProductFiles::write(const QString &name, const QByteArray &bytes)
@@ -63,14 +67,15 @@ void tst_ProductFiles::badProductFilesGiveDefaults_data()
     huge.insert(huge.indexOf("<r>"), "<!--" + QByteArray(70000, 'x') + "-->");
 
     QTest::newRow("a good encoded file") << encoded << QByteArray() << true << "Gut ä";
-    QTest::newRow("the encoded file wins over product.xml") << encoded << QByteArray("<r><Product><Name>Plain"
-                                                                                   "</Name></Product></r>")
+    QTest::newRow("the encoded file wins over product.xml") << encoded
+                                                            << QByteArray("<r><Product><Name>Plain"
+                                                                          "</Name></Product></r>")
                                                             << true << "Gut ä";
     QTest::newRow("only product.xml") << QByteArray() << goodXml << true << "Gut ä";
     QTest::newRow("random bytes") << random << QByteArray() << false << "";
     QTest::newRow("truncated in the middle of a block") << encoded.left(29) << QByteArray() << false << "";
-    QTest::newRow("longer than 64 KiB is cut and no longer XML") << ProductFile::encode(huge) << QByteArray() << false
-                                                                 << "";
+    QTest::newRow("longer than 64 KiB is cut and no longer XML")
+        << ProductFile::encode(huge) << QByteArray() << false << "";
     QTest::newRow("an empty encoded file hides product.xml") << QByteArray("") << goodXml << false << "";
     QTest::newRow("product.xml that is not XML") << QByteArray() << QByteArray("Name=Gut\n") << false << "";
     QTest::newRow("product.xml of binary junk") << QByteArray() << random << false << "";

@@ -161,38 +161,41 @@ void tst_ProductInfo::sectionValuesFollowTheirRules_data()
     auto row = [](const char *name, const char *doc, const char *accessor, const QVariant &value) {
         QTest::newRow(name) << QString::fromUtf8(doc) << QString::fromLatin1(accessor) << value;
     };
-    row("equal years give one year", "<r><Company><FoundYear>2008</FoundYear><ToYear>2008</ToYear></Company></r>",
-        "foundToYear", QStringLiteral("2008"));
+    row("equal years give one year",
+        "<r><Company><FoundYear>2008</FoundYear><ToYear>2008</ToYear></Company></r>", "foundToYear",
+        QStringLiteral("2008"));
     row("missing years give 0", "<r/>", "foundToYear", QStringLiteral("0"));
     row("a year that is not a number reads 0",
         "<r><Company><FoundYear>MMVIII</FoundYear><ToYear>2013</ToYear></Company></r>", "foundToYear",
         QStringLiteral("0-2013"));
     row("allowed skins drop empty parts", "<r><Company><AllowedSkins>:a::b:</AllowedSkins></Company></r>",
         "allowedSkins", QStringList({"a", "b"}));
-    row("allowed skins are split case-sensitively", "<r><Company><AllowedSkins>A:a</AllowedSkins></Company></r>",
-        "allowedSkins", QStringList({"A", "a"}));
+    row("allowed skins are split case-sensitively",
+        "<r><Company><AllowedSkins>A:a</AllowedSkins></Company></r>", "allowedSkins",
+        QStringList({"A", "a"}));
     row("no allowed languages: an empty list", "<r><Company/></r>", "allowedLanguages", QStringList());
     row("missing locale type reads en", "<r><Product/></r>", "localeType", QStringLiteral("en"));
     row("empty locale type stays empty", "<r><Product><LocaleType/></Product></r>", "localeType", QString());
     row("free is exactly the number 1", "<r><Program><Free>01</Free></Program></r>", "freeProgram", true);
     row("free as a word is false", "<r><Program><Free>yes</Free></Program></r>", "freeProgram", false);
-    row("package needs the exact word", "<r><Product><Package>Package</Package></Product></r>", "isPackage", false);
+    row("package needs the exact word", "<r><Product><Package>Package</Package></Product></r>", "isPackage",
+        false);
     row("SE needs the exact text 1", "<r><Product><SE>01</SE></Product></r>", "isSe", false);
     row("sections are found anywhere below the root",
         "<r><a><b><Product><Name>Deep</Name></Product></b></a><Product><Name>Second</Name></Product></r>",
         "productNativeName", QStringLiteral("Deep"));
-    row("only direct children of a section count",
-        "<r><Product><x><Name>Nested</Name></x></Product></r>", "productNativeName", QString());
+    row("only direct children of a section count", "<r><Product><x><Name>Nested</Name></x></Product></r>",
+        "productNativeName", QString());
     row("the first element of a name wins", "<r><Product><Name>One</Name><Name>Two</Name></Product></r>",
         "productNativeName", QStringLiteral("One"));
-    row("element names are case-sensitive", "<r><product><Name>Lower</Name></product></r>", "productNativeName",
-        QString());
+    row("element names are case-sensitive", "<r><product><Name>Lower</Name></product></r>",
+        "productNativeName", QString());
     row("texts are kept untrimmed", "<r><Product><ProductID> id </ProductID></Product></r>", "productID",
         QStringLiteral(" id "));
     row("the update link is trimmed", "<r><Product><UpdateUrl>\n u \n</UpdateUrl></Product></r>", "updateUrl",
         QStringLiteral("u"));
-    row("wrong types read as defaults", "<r><Company><FoundYear><b>1</b></FoundYear></Company></r>", "foundToYear",
-        QStringLiteral("1-0"));
+    row("wrong types read as defaults", "<r><Company><FoundYear><b>1</b></FoundYear></Company></r>",
+        "foundToYear", QStringLiteral("1-0"));
 }
 
 void tst_ProductInfo::sectionValuesFollowTheirRules()
@@ -251,26 +254,56 @@ void tst_ProductInfo::languageDependentTextsFollowTheCurrentLanguage_data()
     QTest::addColumn<QStringList>("expected");
     // productName, description, productUrl, homePage, supportUrl, salesEMail, supportEMail,
     // manualUrl, manualFile, isOnlineManual, isLocaleManual
-    QTest::newRow("own block with every link")
-        << "en"
-        << QStringList {"Acme Converter (en)", "English description", "https://example.com/product",
-                        "https://example.com/", "https://example.com/support", " sales@example.com",
-                        "support@example.com", "https://example.com/manual", " help.CHM", "1", "0"};
+    QTest::newRow("own block with every link") << "en"
+                                               << QStringList{"Acme Converter (en)",
+                                                              "English description",
+                                                              "https://example.com/product",
+                                                              "https://example.com/",
+                                                              "https://example.com/support",
+                                                              " sales@example.com",
+                                                              "support@example.com",
+                                                              "https://example.com/manual",
+                                                              " help.CHM",
+                                                              "1",
+                                                              "0"};
     QTest::newRow("a block without product link takes links from the locale type")
         << "de"
-        << QStringList {"Acme Konverter", "", "https://example.com/product", "https://example.com/",
-                        "https://example.com/support", " sales@example.com", "support@example.com",
-                        "https://example.com/manual", " help.CHM", "0", "0"};
+        << QStringList{"Acme Konverter",
+                       "",
+                       "https://example.com/product",
+                       "https://example.com/",
+                       "https://example.com/support",
+                       " sales@example.com",
+                       "support@example.com",
+                       "https://example.com/manual",
+                       " help.CHM",
+                       "0",
+                       "0"};
     QTest::newRow("an empty name falls back to the native name, empty fields to the locale type")
         << "fr"
-        << QStringList {"Acme Converter", "", "https://example.com/fr/produit", "https://example.com/fr",
-                        "https://example.com/support", " sales@example.com", "support@example.com",
-                        "https://example.com/manual", "aide.chm", "1", "1"};
-    QTest::newRow("no block: native texts, locale type links")
-        << "it"
-        << QStringList {"Acme Converter", "Native description", "https://example.com/product",
-                        "https://example.com/", "https://example.com/support", " sales@example.com",
-                        "support@example.com", "https://example.com/manual", " help.CHM", "0", "0"};
+        << QStringList{"Acme Converter",
+                       "",
+                       "https://example.com/fr/produit",
+                       "https://example.com/fr",
+                       "https://example.com/support",
+                       " sales@example.com",
+                       "support@example.com",
+                       "https://example.com/manual",
+                       "aide.chm",
+                       "1",
+                       "1"};
+    QTest::newRow("no block: native texts, locale type links") << "it"
+                                                               << QStringList{"Acme Converter",
+                                                                              "Native description",
+                                                                              "https://example.com/product",
+                                                                              "https://example.com/",
+                                                                              "https://example.com/support",
+                                                                              " sales@example.com",
+                                                                              "support@example.com",
+                                                                              "https://example.com/manual",
+                                                                              " help.CHM",
+                                                                              "0",
+                                                                              "0"};
 }
 
 void tst_ProductInfo::languageDependentTextsFollowTheCurrentLanguage()
@@ -280,17 +313,17 @@ void tst_ProductInfo::languageDependentTextsFollowTheCurrentLanguage()
 
     QVERIFY(product()->parseProductInfoContent(QString::fromUtf8(fullDocument)));
     useLanguage(language);
-    const QStringList actual {product()->productName(),
-                              product()->description(),
-                              product()->productUrl(),
-                              product()->homePage(),
-                              product()->supportUrl(),
-                              product()->salesEMail(),
-                              product()->supportEMail(),
-                              product()->manualUrl(),
-                              product()->manualFile(),
-                              product()->isOnlineManual() ? QStringLiteral("1") : QStringLiteral("0"),
-                              product()->isLocaleManual() ? QStringLiteral("1") : QStringLiteral("0")};
+    const QStringList actual{product()->productName(),
+                             product()->description(),
+                             product()->productUrl(),
+                             product()->homePage(),
+                             product()->supportUrl(),
+                             product()->salesEMail(),
+                             product()->supportEMail(),
+                             product()->manualUrl(),
+                             product()->manualFile(),
+                             product()->isOnlineManual() ? QStringLiteral("1") : QStringLiteral("0"),
+                             product()->isLocaleManual() ? QStringLiteral("1") : QStringLiteral("0")};
     QCOMPARE(actual, expected);
 }
 
@@ -306,14 +339,18 @@ void tst_ProductInfo::defaultSkinAndLanguageFollowWhatIsInstalled_data()
                                               "<DefaultLanguage>fr</DefaultLanguage></Company>"
                                               "<Product><LocaleType>it</LocaleType></Product></r>");
     QTest::newRow("system language and configured skin installed")
-        << QStringList {"skin/green", "skin/blue", "language/de", "language/fr"} << configured << 0x0407 << "blue"
+        << QStringList{"skin/green", "skin/blue", "language/de", "language/fr"} << configured << 0x0407
+        << "blue"
         << "de";
     QTest::newRow("configured language when the system's is missing")
-        << QStringList {"skin/green", "language/fr", "language/it"} << configured << 0x0411 << "green" << "fr";
+        << QStringList{"skin/green", "language/fr", "language/it"} << configured << 0x0411 << "green"
+        << "fr";
     QTest::newRow("then the locale type among several")
-        << QStringList {"language/de", "language/it"} << configured << 0x0411 << "" << "it";
+        << QStringList{"language/de", "language/it"} << configured << 0x0411 << ""
+        << "it";
     QTest::newRow("missing default skin element reads en")
-        << QStringList {"skin/en", "skin/blue"} << QStringLiteral("<r/>") << 0x0409 << "en" << "";
+        << QStringList{"skin/en", "skin/blue"} << QStringLiteral("<r/>") << 0x0409 << "en"
+        << "";
 }
 
 void tst_ProductInfo::defaultSkinAndLanguageFollowWhatIsInstalled()
@@ -340,10 +377,14 @@ void tst_ProductInfo::extendedParametersPreferTheCurrentLanguage_data()
     QTest::addColumn<bool>("update");
     QTest::addColumn<bool>("isNull");
 
-    QTest::newRow("no language: general values") << "" << "1" << true << true << false;
-    QTest::newRow("a language block overrides the general value") << "de" << "0" << false << true << false;
-    QTest::newRow("an empty value in the block does not fall back") << "fr" << "" << false << false << false;
-    QTest::newRow("a block without the name: the general value") << "it" << "1" << true << true << false;
+    QTest::newRow("no language: general values") << ""
+                                                 << "1" << true << true << false;
+    QTest::newRow("a language block overrides the general value") << "de"
+                                                                  << "0" << false << true << false;
+    QTest::newRow("an empty value in the block does not fall back") << "fr"
+                                                                    << "" << false << false << false;
+    QTest::newRow("a block without the name: the general value") << "it"
+                                                                 << "1" << true << true << false;
 }
 
 void tst_ProductInfo::extendedParametersPreferTheCurrentLanguage()
@@ -374,11 +415,13 @@ void tst_ProductInfo::extendedParametersPreferTheCurrentLanguage()
 void tst_ProductInfo::extendedParametersParseRules()
 {
     QVERIFY(!product()->parseProductExtendInfoContent(QStringLiteral("<e>")));
-    QVERIFY(product()->parseProductExtendInfoContent(QStringLiteral(
-        "<e><Param name=\"a\" value=\"1\"/><Param name=\"a\" value=\"2\"/><x><Param name=\"n\" value=\"1\"/></x>"
-        "<Param value=\"no name\"/><Param name=\"novalue\"/>"
-        "<Language lang=\"de\"><Param name=\"b\" value=\"1\"/><x><Param name=\"c\" value=\"1\"/></x></Language>"
-        "<Language lang=\"de\"><Param name=\"d\" value=\"1\"/></Language></e>")));
+    QVERIFY(product()->parseProductExtendInfoContent(
+        QStringLiteral("<e><Param name=\"a\" value=\"1\"/><Param name=\"a\" value=\"2\"/><x><Param "
+                       "name=\"n\" value=\"1\"/></x>"
+                       "<Param value=\"no name\"/><Param name=\"novalue\"/>"
+                       "<Language lang=\"de\"><Param name=\"b\" value=\"1\"/><x><Param name=\"c\" "
+                       "value=\"1\"/></x></Language>"
+                       "<Language lang=\"de\"><Param name=\"d\" value=\"1\"/></Language></e>")));
     QCOMPARE(product()->extendParam(QStringLiteral("a")), QStringLiteral("2"));
     QVERIFY(product()->extendParam(QStringLiteral("n")).isNull());
     QCOMPARE(product()->extendParam(QString()), QStringLiteral("no name"));
@@ -391,7 +434,8 @@ void tst_ProductInfo::extendedParametersParseRules()
     QCOMPARE(product()->extendParam(QStringLiteral("d")), QStringLiteral("1"));
 
     // A second document adds and replaces, never removes.
-    QVERIFY(product()->parseProductExtendInfoContent(QStringLiteral("<e><Param name=\"z\" value=\"9\"/></e>")));
+    QVERIFY(
+        product()->parseProductExtendInfoContent(QStringLiteral("<e><Param name=\"z\" value=\"9\"/></e>")));
     QCOMPARE(product()->extendParam(QStringLiteral("a")), QStringLiteral("2"));
     QCOMPARE(product()->extendParam(QStringLiteral("z")), QStringLiteral("9"));
 }
@@ -403,28 +447,32 @@ void tst_ProductInfo::purchaseUrlFollowsTheAffiliateRules_data()
     QTest::addColumn<bool>("affiliate");
     QTest::addColumn<QString>("url");
 
-    QTest::newRow("no affiliate files: the plain link") << "" << "" << false << "https://buy.example/plain";
+    QTest::newRow("no affiliate files: the plain link") << ""
+                                                        << "" << false << "https://buy.example/plain";
     QTest::newRow("aff.ini alone: the RegNow 2 link with an empty code")
-        << "" << "junk Is_this_file_affiliate=1 junk" << true << "https://regnow.example/b=";
-    QTest::newRow("aff.ini needs the exact text") << "" << "is_this_file_affiliate=1" << false
-                                                  << "https://buy.example/plain";
+        << ""
+        << "junk Is_this_file_affiliate=1 junk" << true << "https://regnow.example/b=";
+    QTest::newRow("aff.ini needs the exact text")
+        << ""
+        << "is_this_file_affiliate=1" << false << "https://buy.example/plain";
     QTest::newRow("avangate with a padded code")
-        << "<a><affiliate_type value=\"avangate\"/><purchase_code value=\"  C0DE \"/></a>" << "" << true
-        << "https://avangate.example/c=C0DE";
-    QTest::newRow("regnow") << "<a><affiliate_type value=\"regnow\"/><purchase_code value=\"7\"/></a>" << "" << true
-                            << " https://regnow.example/a= 7";
-    QTest::newRow("regnow_2") << "<a><affiliate_type value=\" regnow_2 \"/><purchase_code value=\"7\"/></a>" << ""
-                              << true << "https://regnow.example/b=7";
+        << "<a><affiliate_type value=\"avangate\"/><purchase_code value=\"  C0DE \"/></a>"
+        << "" << true << "https://avangate.example/c=C0DE";
+    QTest::newRow("regnow") << "<a><affiliate_type value=\"regnow\"/><purchase_code value=\"7\"/></a>"
+                            << "" << true << " https://regnow.example/a= 7";
+    QTest::newRow("regnow_2") << "<a><affiliate_type value=\" regnow_2 \"/><purchase_code value=\"7\"/></a>"
+                              << "" << true << "https://regnow.example/b=7";
     QTest::newRow("a type in capitals is not recognised")
-        << "<a><affiliate_type value=\"AVANGATE\"/><purchase_code value=\"7\"/></a>" << "" << true
-        << "https://buy.example/plain";
+        << "<a><affiliate_type value=\"AVANGATE\"/><purchase_code value=\"7\"/></a>"
+        << "" << true << "https://buy.example/plain";
     QTest::newRow("a code alone makes an affiliate of the empty type")
-        << "<a><purchase_code value=\"9\"/></a>" << "" << true << "https://regnow.example/b=9";
+        << "<a><purchase_code value=\"9\"/></a>"
+        << "" << true << "https://regnow.example/b=9";
     QTest::newRow("the user-defined link wins, also for direct sales")
-        << "<a><userdef_purchase_url value=\"  https://own.example/  \"/></a>" << "" << false
-        << "https://own.example/";
-    QTest::newRow("malformed affiliate.xml is ignored") << "<a><affiliate_type value=\"regnow\">" << "" << false
-                                                        << "https://buy.example/plain";
+        << "<a><userdef_purchase_url value=\"  https://own.example/  \"/></a>"
+        << "" << false << "https://own.example/";
+    QTest::newRow("malformed affiliate.xml is ignored") << "<a><affiliate_type value=\"regnow\">"
+                                                        << "" << false << "https://buy.example/plain";
 }
 
 void tst_ProductInfo::purchaseUrlFollowsTheAffiliateRules()
@@ -478,7 +526,8 @@ void tst_ProductInfo::packageInfoMarksASubItem()
     product()->setPackageInfo(QString(), QString());
     QVERIFY(product()->isPackageSubItem());
     QVERIFY(product()->packageUrl().isEmpty());
-    product()->setPackageInfo(QStringLiteral(" https://pkg.example/ "), QStringLiteral(" https://pkg.example/buy "));
+    product()->setPackageInfo(QStringLiteral(" https://pkg.example/ "),
+                              QStringLiteral(" https://pkg.example/buy "));
     QCOMPARE(product()->packageUrl(), QStringLiteral("https://pkg.example/"));
     QCOMPARE(product()->packagePurchaseUrl(), QStringLiteral("https://pkg.example/buy"));
 }

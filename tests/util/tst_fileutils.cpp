@@ -1,5 +1,6 @@
 #include <ZrFileUtils.h>
 
+#include "fakeopticaldrives.h"
 #include "fakeplatform.h"
 
 #include <QDir>
@@ -182,7 +183,7 @@ void tst_FileUtils::unwritableFoldersAreReportedAndLeftAsTheyWere()
 
 void tst_FileUtils::opticalDrivesComeFromThePlatform()
 {
-    FakePlatform fake;
+    FakeOpticalDrives fake;
     QStringList drives{QStringLiteral("stale")};
 
     QVERIFY(ZrFileUtils::getCDDrivers(drives));
@@ -227,7 +228,7 @@ void tst_FileUtils::pathsOnOpticalDrives()
     QFETCH(QStringList, drives);
     QFETCH(QString, path);
     QFETCH(bool, onDisc);
-    FakePlatform fake;
+    FakeOpticalDrives fake;
     fake.windowsDriveRule = windowsRule;
     fake.opticalDrives = drives;
     QCOMPARE(ZrFileUtils::isCDDriver(path), onDisc);
@@ -261,7 +262,7 @@ void tst_FileUtils::discKindsByTopFolder()
 
 void tst_FileUtils::volumeNamesComeFromThePlatform()
 {
-    FakePlatform fake;
+    FakeOpticalDrives fake;
     fake.udfVolumeNames.insert(QStringLiteral("D:\\"), QStringLiteral("HOLIDAY_2026"));
     QCOMPARE(ZrFileUtils::getCDVolumeName(QStringLiteral("D:\\")), QStringLiteral("HOLIDAY_2026"));
     QCOMPARE(ZrFileUtils::getCDVolumeName(QStringLiteral("E:\\")), QString());

@@ -1,7 +1,9 @@
 #include <ZrProductInfo.h>
 #include <ZrSingleInstance.h>
 
+#include "fakeinstancelocks.h"
 #include "fakeplatform.h"
+#include "fakewindowsystem.h"
 #include "instancelock_unix_p.h"
 #include "instanceprocess.h"
 
@@ -101,7 +103,8 @@ void tst_SingleInstance::cleanup()
 
 void tst_SingleInstance::guardAsksTheLockOfTheProductsNativeName()
 {
-    FakePlatform fake;
+    FakeInstanceLocks fake;
+    FakeWindowSystem windows;
     ZrProductInfo::instance()->parseProductInfoContent(
         InstanceProcess::productXml(QStringLiteral("Acme Converter")));
 
@@ -118,7 +121,8 @@ void tst_SingleInstance::guardAsksTheLockOfTheProductsNativeName()
 
 void tst_SingleInstance::publishingStoresTheWidgetUnlessTheRecordIsLocked()
 {
-    FakePlatform fake;
+    FakeInstanceLocks fake;
+    FakeWindowSystem windows;
     ZrProductInfo::instance()->parseProductInfoContent(InstanceProcess::productXml(QStringLiteral("Acme")));
     ZrSingleInstance *guard = ZrSingleInstance::instance();
     QCOMPARE(guard->topLevelWidget(), nullptr);
@@ -143,22 +147,24 @@ void tst_SingleInstance::publishingStoresTheWidgetUnlessTheRecordIsLocked()
 
 void tst_SingleInstance::bringingToFrontUsesTheStoredWidgetsWindow()
 {
-    FakePlatform fake;
+    FakeInstanceLocks fake;
+    FakeWindowSystem windows;
     ZrProductInfo::instance()->parseProductInfoContent(InstanceProcess::productXml(QStringLiteral("Acme")));
     ZrSingleInstance *guard = ZrSingleInstance::instance();
     guard->bringTopLevelWidgetToFront();
-    QVERIFY2(fake.windowsBroughtToFront.isEmpty(), "nothing stored, nothing brought");
+    QVERIFY2(windows.windowsBroughtToFront.isEmpty(), "nothing stored, nothing brought");
 
     QWidget window;
     QWidget *child = new QWidget(&window);
     guard->setTopLevelWidget(child);
     guard->bringTopLevelWidgetToFront();
-    QCOMPARE(fake.windowsBroughtToFront, QList<QWidget *>{child});
+    QCOMPARE(windows.windowsBroughtToFront, QList<QWidget *>{child});
 }
 
 void tst_SingleInstance::productWithoutNativeNameIsNeverRunnable()
 {
-    FakePlatform fake;
+    FakeInstanceLocks fake;
+    FakeWindowSystem windows;
     QVERIFY(!ZrSingleInstance::instance()->isAppRunnabled());
     QVERIFY(fake.instanceLockNames.isEmpty());
     QWidget window;

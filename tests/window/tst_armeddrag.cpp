@@ -7,6 +7,7 @@
 #include "ZrWinTitleBar.h"
 
 #include "fakeplatform.h"
+#include "fakewindowsystem.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -173,7 +174,7 @@ void tst_ArmedDrag::systemMenuArmsTheFrameWhereMovesNeedAButton()
     QFETCH(SystemCommand, command);
     QFETCH(ZrWidgetFrame::DragMode, armed);
 
-    FakePlatform fake;
+    FakeWindowSystem fake;
     fake.moveNeedsButton = needsButton;
     fake.systemMenuAnswer = command;
     ArmedWindow window;

@@ -6,6 +6,7 @@
 #include "ZrWinTitleBar.h"
 #include "ZrWinTitleBarEx.h"
 #include "fakeplatform.h"
+#include "fakewindowsystem.h"
 #include "maskimages.h"
 
 #include <QApplication>
@@ -396,7 +397,7 @@ void tst_WindowBases::maximizedWindowIsKeptInTheWorkArea()
 
 void tst_WindowBases::nativeEventsGoThroughThePlatform()
 {
-    FakePlatform platform;
+    FakeWindowSystem platform;
     TestWidget window;
     qintptr result = 42;
     QByteArray type("windows_generic_MSG");

@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "ZrResourceMgr.h"
 #include "fakeplatform.h"
+#include "fakewindowsystem.h"
 #include "flagwindow.h"
 #include "titlebarsystemmenu_p.h"
 
@@ -217,6 +218,7 @@ private Q_SLOTS:
     {
         // The scale factor is measured once per process: at 96 dpi it is 1.
         FakePlatform fake;
+        FakeWindowSystem windows;
         fake.dpi = 96;
         QCOMPARE(ZrResourceMgr::getZoomDPI(), 1.0);
     }
@@ -517,6 +519,7 @@ private Q_SLOTS:
     void clickingTheIconOpensTheSystemMenuAfterTheDoubleClickTime()
     {
         FakePlatform fake;
+        FakeWindowSystem windows;
         fake.doubleClickMs = 120;
         Framed framed(Frameless | SysMenu | Min | Max | Close);
         framed.bar->setShowIcon(true);
@@ -527,19 +530,20 @@ private Q_SLOTS:
         QVERIFY(timer);
 
         QTest::mouseClick(framed.bar, Qt::LeftButton, {}, framed.iconCentre());
-        QCOMPARE(fake.systemMenuRuns, 0);
+        QCOMPARE(windows.systemMenuRuns, 0);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 220);
         QCOMPARE(framed.window.pressesSeen, 0); // the icon keeps its press
-        QTRY_COMPARE(fake.systemMenuRuns, 1);
-        QCOMPARE(fake.systemMenuWindow, &framed.window);
-        QCOMPARE(fake.systemMenuPos, framed.bar->mapToGlobal(QPoint(0, framed.bar->height())));
-        QCOMPARE(describe(fake.systemMenuState), QStringLiteral("rMSNXC"));
+        QTRY_COMPARE(windows.systemMenuRuns, 1);
+        QCOMPARE(windows.systemMenuWindow, &framed.window);
+        QCOMPARE(windows.systemMenuPos, framed.bar->mapToGlobal(QPoint(0, framed.bar->height())));
+        QCOMPARE(describe(windows.systemMenuState), QStringLiteral("rMSNXC"));
     }
 
     void doubleClickingTheIconClosesTheWindowWithoutAMenu()
     {
         FakePlatform fake;
+        FakeWindowSystem windows;
         fake.doubleClickMs = 50;
         Framed framed(Frameless | SysMenu | Min | Max | Close);
         framed.bar->setShowIcon(true);
@@ -554,17 +558,18 @@ private Q_SLOTS:
         QVERIFY(!framed.window.isVisible());
         QTRY_VERIFY(!timer->isActive());
         QTest::qWait(50);
-        QCOMPARE(fake.systemMenuRuns, 0);
+        QCOMPARE(windows.systemMenuRuns, 0);
 
         // The flag is used up: the next single click opens the menu again.
         QVERIFY(framed.show());
         QTest::mouseClick(framed.bar, Qt::LeftButton, {}, framed.iconCentre());
-        QTRY_COMPARE(fake.systemMenuRuns, 1);
+        QTRY_COMPARE(windows.systemMenuRuns, 1);
     }
 
     void doubleClickingTheIconOfAWindowWithoutCloseOnlyOpensTheMenu()
     {
         FakePlatform fake;
+        FakeWindowSystem windows;
         fake.doubleClickMs = 50;
         Framed framed(Frameless | SysMenu | Min);
         framed.bar->setShowIcon(true);
@@ -574,9 +579,9 @@ private Q_SLOTS:
         QSignalSpy closing(framed.bar, &ZrWinTitleBar::sig_windowClose);
 
         doubleClick(framed.bar, framed.iconCentre());
-        QTRY_COMPARE(fake.systemMenuRuns, 1);
+        QTRY_COMPARE(windows.systemMenuRuns, 1);
         QTest::qWait(200);
-        QCOMPARE(fake.systemMenuRuns, 1); // once, not once per press
+        QCOMPARE(windows.systemMenuRuns, 1); // once, not once per press
         QCOMPARE(closing.count(), 0);
         QVERIFY(framed.window.isVisible());
     }
@@ -612,6 +617,7 @@ private Q_SLOTS:
     void rightButtonReleaseOpensTheSystemMenuAtTheCursor()
     {
         FakePlatform fake;
+        FakeWindowSystem windows;
         Framed framed(Frameless | SysMenu | Min | Max | Close);
         QVERIFY(framed.bar->attachWindow(&framed.window));
         QVERIFY(framed.show());
@@ -620,26 +626,27 @@ private Q_SLOTS:
 
         const QPoint at(framed.bar->width() / 3, 5);
         QTest::mouseRelease(framed.bar, Qt::RightButton, {}, at);
-        QCOMPARE(fake.systemMenuRuns, 1);
-        QCOMPARE(fake.systemMenuPos, framed.bar->mapToGlobal(at));
-        QCOMPARE(describe(fake.systemMenuState), QStringLiteral("RmsNxC"));
+        QCOMPARE(windows.systemMenuRuns, 1);
+        QCOMPARE(windows.systemMenuPos, framed.bar->mapToGlobal(at));
+        QCOMPARE(describe(windows.systemMenuState), QStringLiteral("RmsNxC"));
 
         // Over a button too, and negative positions are clamped to the bar.
         QTest::mouseRelease(framed.button("btnClose"), Qt::RightButton, {}, QPoint(2, 2));
-        QCOMPARE(fake.systemMenuRuns, 2);
+        QCOMPARE(windows.systemMenuRuns, 2);
         framed.bar->showSystemMenu(QPoint(-20, -4));
-        QCOMPARE(fake.systemMenuPos, framed.bar->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(windows.systemMenuPos, framed.bar->mapToGlobal(QPoint(0, 0)));
     }
 
     void noSystemMenuWithoutTheHintOrAWindow()
     {
         FakePlatform fake;
+        FakeWindowSystem windows;
         Framed framed(Frameless | Min | Max | Close);
         framed.bar->showSystemMenu(QPoint(1, 1));
         QVERIFY(framed.bar->attachWindow(&framed.window));
         QVERIFY(framed.show());
         QTest::mouseRelease(framed.bar, Qt::RightButton, {}, QPoint(5, 5));
-        QCOMPARE(fake.systemMenuRuns, 0);
+        QCOMPARE(windows.systemMenuRuns, 0);
     }
 
 #ifdef Q_OS_WIN
@@ -735,6 +742,7 @@ private Q_SLOTS:
     void disablingCloseGreysOnlyTheButton()
     {
         FakePlatform fake;
+        FakeWindowSystem windows;
         Framed framed(Frameless | SysMenu | Min | Max | Close);
         framed.window.setProperty("windowFlagsEx", 0x1);
         QVERIFY(framed.bar->attachWindow(&framed.window));
@@ -746,7 +754,7 @@ private Q_SLOTS:
         QVERIFY(!close->isEnabled());
         QVERIFY(framed.show());
         QTest::mouseRelease(framed.bar, Qt::RightButton, {}, QPoint(5, 5));
-        QVERIFY(fake.systemMenuState.close);
+        QVERIFY(windows.systemMenuState.close);
     }
 
     void menuButtonRunsItsMenuBelowTheButton()

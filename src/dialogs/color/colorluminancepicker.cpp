@@ -1,5 +1,8 @@
 #include "colorluminancepicker_p.h"
 
+#include "accessiblewidgets_p.h"
+#include "coloraccessible_p.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +10,9 @@
 
 ZrColorLuminancePicker::ZrColorLuminancePicker(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    ZrPrivate::installColorAccessibility();
+}
 
 ZrColorLuminancePicker::~ZrColorLuminancePicker() = default;
 
@@ -30,6 +35,7 @@ void ZrColorLuminancePicker::setValue(int v)
         return;
     m_val = v;
     update();
+    ZrPrivate::announceValueChange(this);
     Q_EMIT newHsv(m_hue, m_sat, m_val);
 }
 
@@ -37,9 +43,12 @@ void ZrColorLuminancePicker::setCol(int h, int s, int v)
 {
     m_hue = h;
     m_sat = s;
+    const bool valueChanged = v != m_val;
     m_val = v;
     m_stripValid = false;
     update();
+    if (valueChanged)
+        ZrPrivate::announceValueChange(this);
 }
 
 void ZrColorLuminancePicker::setCol(int h, int s)

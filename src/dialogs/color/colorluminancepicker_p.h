@@ -25,6 +25,9 @@ public:
     int val2y(int v) const;
     int y2val(int y) const;
 
+    /// Moves the arrow to `v` (clamped to 0..255), as pressing there does.
+    void setValue(int v);
+
 public Q_SLOTS:
     void setCol(int h, int s, int v);
     void setCol(int h, int s);
@@ -39,8 +42,6 @@ protected:
 
 private:
     Q_DISABLE_COPY(ZrColorLuminancePicker)
-
-    void setValue(int v);
 
     int m_hue = 100;
     int m_sat = 100;

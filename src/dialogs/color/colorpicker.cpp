@@ -1,5 +1,7 @@
 #include "colorpicker_p.h"
 
+#include "accessiblewidgets_p.h"
+#include "coloraccessible_p.h"
 #include "colortables_p.h"
 
 #include <QImage>
@@ -9,6 +11,7 @@
 ZrColorPicker::ZrColorPicker(QWidget *parent)
     : QFrame(parent)
 {
+    ZrPrivate::installColorAccessibility();
     setCol(150, 255);
     setAttribute(Qt::WA_NoSystemBackground);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -55,6 +58,7 @@ void ZrColorPicker::setCol(int h, int s)
     m_hue = hue;
     m_sat = sat;
     update(old.united(markerRect(m_hue, m_sat)));
+    ZrPrivate::announceValueChange(this);
 }
 
 void ZrColorPicker::pick(const QPoint &pos)

@@ -1,5 +1,6 @@
 #include "colorshowlabel_p.h"
 
+#include "coloraccessible_p.h"
 #include "colordrag_p.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 ZrColorShowLabel::ZrColorShowLabel(QWidget *parent)
     : QFrame(parent)
 {
+    ZrPrivate::installColorAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAcceptDrops(true);
 }

@@ -1,5 +1,7 @@
 #include "wellarray_p.h"
 
+#include "coloraccessible_p.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -11,6 +13,7 @@ ZrWellArray::ZrWellArray(int rows, int cols, QWidget *parent)
     , m_rows(qMax(rows, 0))
     , m_cols(qMax(cols, 0))
 {
+    ZrPrivate::installColorAccessibility();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -70,6 +73,7 @@ void ZrWellArray::setCurrentCell(int row, int col)
     m_curCol = col;
     updateCell(oldRow, oldCol);
     updateCell(m_curRow, m_curCol);
+    ZrPrivate::announceCurrentCell(this);
 }
 
 void ZrWellArray::setSelectedCell(int row, int col)

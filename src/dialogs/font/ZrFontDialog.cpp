@@ -224,7 +224,7 @@ void ZrFontDialog::init()
     d->writingSystemAccel = new QLabel(content);
     d->writingSystemAccel->setIndent(2);
     d->writingSystemAccel->setBuddy(d->writingSystemCombo);
-    for (int i = 0; i < 34; ++i) {
+    for (int i = 0; i < QFontDatabase::WritingSystemsCount; ++i) {
         const QString name = QFontDatabase::writingSystemName(QFontDatabase::WritingSystem(i));
         if (name.isEmpty())
             break;
@@ -295,6 +295,18 @@ void ZrFontDialog::retranslateStrings()
     d->underline->setText(tr("&Underline"));
     d->sample->setTitle(tr("Sample"));
     d->writingSystemAccel->setText(tr("Wr&iting System"));
+
+    // The lists and the sample have no label of their own that screen readers find.
+    const auto plain = [](QString text) {
+        return text.remove(QLatin1Char('&'));
+    };
+    d->familyList->setAccessibleName(plain(d->familyAccel->text()));
+    d->familyEdit->setAccessibleName(plain(d->familyAccel->text()));
+    d->styleList->setAccessibleName(plain(d->styleAccel->text()));
+    d->styleEdit->setAccessibleName(plain(d->styleAccel->text()));
+    d->sizeList->setAccessibleName(plain(d->sizeAccel->text()));
+    d->sizeEdit->setAccessibleName(plain(d->sizeAccel->text()));
+    d->sampleEdit->setAccessibleName(d->sample->title());
 }
 
 QFont ZrFontDialog::currentFont() const

@@ -1,4 +1,4 @@
-#include "devicewatch_p.h"
+#include "devicewatcher_p.h"
 
 namespace ZrPrivate {
 

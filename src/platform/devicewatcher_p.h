@@ -1,7 +1,7 @@
-#ifndef FRAMEWORK_DEVICEWATCH_P_H
-#define FRAMEWORK_DEVICEWATCH_P_H
+#ifndef FRAMEWORK_DEVICEWATCHER_P_H
+#define FRAMEWORK_DEVICEWATCHER_P_H
 
-#include "platform_p.h"
+#include "devicenotices_p.h"
 
 #include <QObject>
 
@@ -10,7 +10,7 @@ namespace ZrPrivate {
 /*
  * Reports device notifications where the system does not send them to a window
  * (on Windows WM_DEVICECHANGE reaches the window itself). Made by
- * Platform::createDeviceWatcher(); a watcher that cannot watch anything simply
+ * DeviceNotices::createDeviceWatcher(); a watcher that cannot watch anything simply
  * never signals.
  */
 class DeviceWatcher : public QObject
