@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Qt for 64-bit Windows (x86_64-w64-mingw32) from Debian's own qtbase source
-# package, with zstd for mingw from Debian's zstd source package, into a cache
+# Builds Qt for 64-bit Windows (x86_64-w64-mingw32) from Debian's own qtbase and
+# qtsvg source packages, with zstd for mingw from Debian's zstd source package, into a cache
 # folder outside the repository, and prints that folder (the Qt prefix) as the
 # last line of its output.
 #
@@ -31,7 +31,7 @@ toolchain=$repo/cmake/mingw-w64-x86_64-posix.cmake
 log() { printf 'windows-qt: %s\n' "$*" >&2; }
 
 # Qt's configure options. The modules the library uses (Core, Gui, Widgets,
-# Network, Xml, Test), the windows and offscreen platform plugins, Schannel for
+# Network, Xml, Test; Svg from qtsvg), the windows and offscreen platform plugins, Schannel for
 # TLS, zstd for compressed resources. The dfsg tarball has no wintab (tablet
 # events), and the DirectWrite 3 font database needs Direct2D.
 qt_options=(-release -shared -xplatform win32-g++ -nomake examples -nomake tests
@@ -109,13 +109,25 @@ fi
 ensure_packages || { log "SKIPPED: cannot install the mingw-w64 posix compilers, ninja or dpkg-dev"; exit $skip_status; }
 ensure_deb_src || { log "SKIPPED: apt offers no source packages (deb-src)"; exit $skip_status; }
 qt_version=$(source_version qt6-base)
+svg_version=$(source_version qt6-svg)
 zstd_version=$(source_version libzstd)
 [[ -n $qt_version && -n $zstd_version ]] \
     || { log "SKIPPED: no qt6-base or libzstd source package"; exit $skip_status; }
 
+# Qt Svg only where the archive really gives its source (some mirrors lack it): the
+# key says whether the build has it.
+svg_download=$(mktemp -d)
+trap 'rm -rf "$svg_download"' EXIT
+if [[ -n $svg_version ]] \
+    && ! (cd "$svg_download" && apt-get source --download-only "qt6-svg=$svg_version" >download.log 2>&1); then
+    log "WARNING: the archive offers no source of qt6-svg $svg_version: Qt for Windows is built without Svg"
+    svg_version=""
+fi
+
 key=$(
     {
         echo "qt6-base $qt_version" "libzstd $zstd_version"
+        [[ -z $svg_version ]] || echo "qt6-svg $svg_version"
         "$triplet-g++-posix" --version | head -n 1
         echo "${qt_options[*]}" "${zstd_options[*]}"
         cat "$toolchain"
@@ -149,6 +161,12 @@ log "building Qt $qt_version and zstd $zstd_version for Windows into $prefix (-j
     apt-get source --download-only "qt6-base=$qt_version" "libzstd=$zstd_version" >download.log 2>&1
 ) || { cat "$work/download.log" >&2; log "SKIPPED: cannot download the source packages"; exit $skip_status; }
 
+# Qt records its toolchain file for the projects built against it: a copy inside
+# the prefix keeps the prefix usable wherever the repository moves.
+mkdir -p "$prefix/share/framework"
+cp "$toolchain" "$prefix/share/framework/mingw-w64-x86_64-posix.cmake"
+toolchain=$prefix/share/framework/mingw-w64-x86_64-posix.cmake
+
 # --- zstd --------------------------------------------------------------------
 (
     cd "$work"
@@ -172,6 +190,21 @@ log "building Qt $qt_version and zstd $zstd_version for Windows into $prefix (-j
     cmake --build . -j"$jobs" >../qt-build.log 2>&1
     cmake --install . >../qt-install.log 2>&1
 ) || { tail -n 60 "$work"/qt-*.log >&2; log "FAILED: building Qt for Windows (logs in $work)"; exit 1; }
+
+# --- qtsvg, against the qtbase just installed -----------------------------------
+# Where the archive cannot give its source (a mirror without it), Qt is built without
+# Svg, and says so: scripts/test-windows.sh then skips the library, which needs it.
+if [[ -n $svg_version ]]; then (
+    cd "$work"
+    cp "$svg_download"/qt6-svg_* .
+    dpkg-source -x qt6-svg_*.dsc qtsvg >svg-unpack.log 2>&1
+    cmake -S qtsvg -B svg-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" -DFRAMEWORK_WINDOWS_PREFIXES="$prefix" \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >svg-configure.log 2>&1
+    cmake --build svg-build -j"$jobs" >svg-build.log 2>&1
+    cmake --install svg-build >svg-install.log 2>&1
+) || { tail -n 40 "$work"/svg-*.log >&2; log "FAILED: building Qt Svg for Windows (logs in $work)"; exit 1; }
+fi
 
 # The mingw runtime the DLLs need, beside them: Wine finds no other copy.
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
