@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <windows.h>
+// dbt.h needs the types of windows.h.
 #include <dbt.h>
 
 #include <cstdio>

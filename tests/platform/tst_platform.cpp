@@ -140,7 +140,8 @@ void tst_Platform::versionStringsAreUnknownOutsideWindows()
     const bool seven = os.majorVersion() == 6 && os.minorVersion() == 1;
     const bool eight = os.majorVersion() == 6 && (os.minorVersion() == 2 || os.minorVersion() == 3);
     QCOMPARE(platform().versionString(), seven ? QStringLiteral("w7") : QStringLiteral("_unknown_version"));
-    QCOMPARE(platform().systemVersion(), seven ? QStringLiteral("Windows 7") : QStringLiteral("_unknown_version"));
+    QCOMPARE(platform().systemVersion(),
+             seven ? QStringLiteral("Windows 7") : QStringLiteral("_unknown_version"));
     QCOMPARE(platform().name(), QStringLiteral("win"));
     QCOMPARE(platform().isWindows8(), eight);
     QCOMPARE(platform().diagnosticRoot(), QStringLiteral("C:/Brimelate_Test"));

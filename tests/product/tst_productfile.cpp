@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_WIN
@@ -279,8 +279,9 @@ void tst_ProductFile::unreadableEncodedFileHasNoFallback()
 #ifdef Q_OS_WIN
     // Windows has no read permission bits to take away; a file another program holds
     // open without sharing it is as unreadable.
-    const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(info).utf16()),
-                                      GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE holder =
+        CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(info).utf16()),
+                    GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     QVERIFY(holder != INVALID_HANDLE_VALUE);
     const auto release = qScopeGuard([holder] { CloseHandle(holder); });
 #else

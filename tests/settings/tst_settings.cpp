@@ -160,8 +160,9 @@ quint64 keyWriteTime(HKEY parent, const std::wstring &path)
     DWORD subkeys = 0;
     FILETIME written = {};
     quint64 latest = 0;
-    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, &written) == ERROR_SUCCESS) {
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, &written)
+        == ERROR_SUCCESS) {
         latest = (quint64(written.dwHighDateTime) << 32) | written.dwLowDateTime;
         for (DWORD i = 0; i < subkeys; ++i) {
             wchar_t name[256];
@@ -183,8 +184,8 @@ QDateTime storeTime()
     const std::wstring key = L"Software\\" + QString::fromLatin1(companyFullName).toStdWString() + L"\\"
         + QString::fromLatin1(productNativeName).toStdWString();
     const qint64 fromFileTimeEpoch = 11644473600000; // 1601 to 1970, in milliseconds
-    return QDateTime::fromMSecsSinceEpoch(qint64(keyWriteTime(HKEY_CURRENT_USER, key) / 10000) - fromFileTimeEpoch,
-                                          Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(
+        qint64(keyWriteTime(HKEY_CURRENT_USER, key) / 10000) - fromFileTimeEpoch, Qt::UTC);
 #endif
     return QFileInfo(storeFile()).lastModified();
 }

@@ -136,7 +136,8 @@ QStringList nativeMenuEntries(HMENU menu)
             continue;
         wchar_t text[128] = {};
         GetMenuStringW(menu, UINT(i), text, 128, MF_BYPOSITION);
-        QString entry = QString::fromWCharArray(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        QString entry =
+            QString::fromWCharArray(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
         if (state & (MF_GRAYED | MF_DISABLED))
             entry += QStringLiteral("(grey)");
         entries << entry;
@@ -655,7 +656,8 @@ private Q_SLOTS:
     void nativeSystemMenuListsTheSixCommandsGreyedByTheTable()
     {
         if (!onWindowsPlatform())
-            QSKIP("the native menu belongs to a real window: run on the windows platform (the _windows test)");
+            QSKIP(
+                "the native menu belongs to a real window: run on the windows platform (the _windows test)");
         Framed framed(Frameless | SysMenu | Min | Max | Close);
         QVERIFY(framed.bar->attachWindow(&framed.window));
         QVERIFY(framed.show());
@@ -677,7 +679,8 @@ private Q_SLOTS:
     void nativeSystemMenuRunsTheChosenCommand()
     {
         if (!onWindowsPlatform())
-            QSKIP("the native menu belongs to a real window: run on the windows platform (the _windows test)");
+            QSKIP(
+                "the native menu belongs to a real window: run on the windows platform (the _windows test)");
         Framed framed(Frameless | SysMenu | Min | Max | Close);
         QVERIFY(framed.bar->attachWindow(&framed.window));
         QVERIFY(framed.show());
@@ -855,11 +858,13 @@ private Q_SLOTS:
         // The native menu speaks the system's language; only the buttons follow ours.
         if (onWindowsPlatform()) {
             whenNativeMenuOpens(&framed.window, [&](HWND, HMENU menu) {
-                entries = nativeMenuEntries(menu).mid(0, 6).replaceInStrings(QStringLiteral("(grey)"), QString());
+                entries =
+                    nativeMenuEntries(menu).mid(0, 6).replaceInStrings(QStringLiteral("(grey)"), QString());
                 EndMenu();
             });
             framed.bar->showSystemMenu(QPoint(1, 1));
-            QCOMPARE(entries.join(QLatin1Char(' ')), QStringLiteral("Restore Move Size Minimize Maximize Close"));
+            QCOMPARE(entries.join(QLatin1Char(' ')),
+                     QStringLiteral("Restore Move Size Minimize Maximize Close"));
         }
         QCoreApplication::removeTranslator(&translator);
 #else
