@@ -12,21 +12,27 @@
 #                                 and run its suites under Wine (scripts/test-windows.sh)
 #
 # The Windows step is skipped, with a message, where mingw-w64, Wine or Debian's source
-# packages cannot be had. WINDOWS_JOBS / WINDOWS_QT_JOBS: its parallel jobs (default 8).
+# packages cannot be had. WINDOWS_JOBS / WINDOWS_QT_JOBS: its parallel jobs (default JOBS, else 8).
 #
 # Works as root or as a user with sudo. Build folders: build/ (demo), build-tests/,
 # build-windows/; Qt for Windows is cached in ~/.cache/framework.
+# JOBS sets how many jobs the builds and the tests run at once (default: every core).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "$0: JOBS must be a positive whole number, not '$jobs'" >&2
+    exit 2
+fi
 
 common_packages=(build-essential cmake git pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
-test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland
-    fonts-dejavu-core fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev
+# The fonts are those the suites look up by family and style (tests/scripts/check-test-fonts.sh).
+test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland bubblewrap
+    nginx-light fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     xdg-desktop-portal xdg-desktop-portal-gtk dconf-gsettings-backend dconf-service libglib2.0-bin
     gsettings-desktop-schemas)
@@ -61,7 +67,9 @@ run_windows_tests() {
     if [ "$mode" = test ]; then
         install_missing "${windows_packages[@]}" || echo "setup: the Windows packages cannot be installed"
     fi
-    bash "$here/scripts/test-windows.sh" "$here/build-windows" "$here/build-tests" || status=$?
+    # Eight jobs unless JOBS (or WINDOWS_JOBS, WINDOWS_QT_JOBS) says otherwise.
+    WINDOWS_JOBS=${WINDOWS_JOBS:-${JOBS:-8}} WINDOWS_QT_JOBS=${WINDOWS_QT_JOBS:-${JOBS:-8}} \
+        bash "$here/scripts/test-windows.sh" "$here/build-windows" "$here/build-tests" || status=$?
     if [ $status -eq 77 ]; then
         echo "setup: the Windows build and its tests were SKIPPED (see above)"
     elif [ $status -ne 0 ]; then

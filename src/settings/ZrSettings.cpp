@@ -38,6 +38,8 @@ const QString keyUpdateSelfIncluded = QStringLiteral("Update/SelfIncluded");
 const QString keyUpdateForceMinVersion = QStringLiteral("Update/ForceMinVersion");
 const QString keyUpdateExcludeVersion = QStringLiteral("Update/ExcludeVersion");
 const QString keyUpdateDownloadUrl = QStringLiteral("Update/DownloadUrl");
+const QString keyUpdateSkippedVersion = QStringLiteral("Update/SkippedVersion");
+const QString keyUpdateChannel = QStringLiteral("Update/Channel");
 
 // The profile keys, in the order of registerProfile's arguments.
 const QStringList profileKeys = {
@@ -456,6 +458,27 @@ QString ZrSettings::appDownloadUrl() const
 void ZrSettings::setAppDownloadUrl(const QString &strUrl)
 {
     SettingsStore::write(keyUpdateDownloadUrl, strUrl);
+}
+
+QString ZrSettings::appSkippedVersion() const
+{
+    return stringOr(keyUpdateSkippedVersion, QString());
+}
+
+void ZrSettings::setAppSkippedVersion(const QString &strVersion)
+{
+    SettingsStore::write(keyUpdateSkippedVersion, strVersion.trimmed());
+}
+
+ZrSettings::UpdateChannel ZrSettings::appUpdateChannel() const
+{
+    return stringOr(keyUpdateChannel, QString()) == QLatin1String("beta") ? BetaChannel : StableChannel;
+}
+
+void ZrSettings::setAppUpdateChannel(UpdateChannel channel)
+{
+    SettingsStore::write(keyUpdateChannel,
+                         channel == BetaChannel ? QStringLiteral("beta") : QStringLiteral("stable"));
 }
 
 int ZrSettings::versionCompareResult(const QString &strVersion1, const QString &strVersion2) const

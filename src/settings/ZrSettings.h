@@ -144,6 +144,18 @@ public:
     QString appDownloadUrl() const;
     void setAppDownloadUrl(const QString &strUrl);
 
+    /// The version the user chose to skip: timed checks stay silent about it (a newer
+    /// one prompts again), checks by hand still show it. Empty: nothing skipped.
+    QString appSkippedVersion() const;
+    void setAppSkippedVersion(const QString &strVersion);
+
+    /// Which releases the update checks ask for ("Update/Channel": "stable", the
+    /// default, or "beta").
+    enum UpdateChannel { StableChannel, BetaChannel };
+    Q_ENUM(UpdateChannel)
+    UpdateChannel appUpdateChannel() const;
+    void setAppUpdateChannel(UpdateChannel channel);
+
     /// 1, 0 or -1 as strVersion1 is greater than, equal to or smaller than
     /// strVersion2. Fields between "." compare as numbers, a field that is not a
     /// number counts as 0, and with equal common fields the longer version is greater

@@ -87,12 +87,12 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="159"/>
+        <location filename="../main.cpp" line="190"/>
         <source>Loading skins and languages...</source>
         <translation>Skins und Sprachen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="160"/>
+        <location filename="../main.cpp" line="191"/>
         <source>Building the main window...</source>
         <translation>Das Hauptfenster wird aufgebaut...</translation>
     </message>
@@ -408,102 +408,122 @@
 <context>
     <name>FilesPage</name>
     <message>
-        <location filename="../filespage.cpp" line="77"/>
+        <location filename="../filespage.cpp" line="92"/>
         <source>The drives of this system cannot be listed.</source>
         <translation>Die Laufwerke dieses Systems lassen sich nicht auflisten.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="81"/>
+        <location filename="../filespage.cpp" line="96"/>
         <source>no video disc, or no disc</source>
         <translation>keine Video-Disc oder keine Disc</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="83"/>
+        <location filename="../filespage.cpp" line="98"/>
         <source>DVD-Video</source>
         <translation>DVD-Video</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="85"/>
+        <location filename="../filespage.cpp" line="100"/>
         <source>Blu-ray</source>
         <translation>Blu-ray</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="88"/>
+        <location filename="../filespage.cpp" line="103"/>
         <source>(no UDF volume)</source>
         <translation>(kein UDF-Datenträger)</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="90"/>
+        <location filename="../filespage.cpp" line="105"/>
         <source>This system has no optical drive.</source>
         <translation>Dieses System hat kein optisches Laufwerk.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="91"/>
+        <location filename="../filespage.cpp" line="106"/>
         <source>Optical drives: %1</source>
         <translation>Optische Laufwerke: %1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="96"/>
+        <location filename="../filespage.cpp" line="111"/>
         <source>Folder to check</source>
         <translation>Zu prüfender Ordner</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="111"/>
         <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
-        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
+        <translation type="vanished">Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="113"/>
+        <location filename="../filespage.cpp" line="127"/>
+        <source>The demo runs once per user: starting it again hands that start&apos;s arguments and folder to this window, brings it to the front, and the new start ends.</source>
+        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start übergibt seine Argumente und seinen Ordner an dieses Fenster, holt es nach vorn, und der neue Start endet.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../filespage.cpp" line="133"/>
+        <source>A later start sent %n argument(s): %1
+from the folder %2</source>
+        <translation>
+            <numerusform>Ein späterer Start hat %n Argument gesendet: %1
+aus dem Ordner %2</numerusform>
+            <numerusform>Ein späterer Start hat %n Argumente gesendet: %1
+aus dem Ordner %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="135"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="138"/>
         <source>Optical drives</source>
         <translation>Optische Laufwerke</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Disc</source>
         <translation>Disc</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Volume name</source>
         <translation>Datenträgername</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="115"/>
+        <location filename="../filespage.cpp" line="140"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="116"/>
+        <location filename="../filespage.cpp" line="141"/>
         <source>Writable folder</source>
         <translation>Beschreibbarer Ordner</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="118"/>
+        <location filename="../filespage.cpp" line="143"/>
         <source>Temporary folder: %1</source>
         <translation>Temporärer Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="119"/>
+        <location filename="../filespage.cpp" line="144"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="120"/>
+        <location filename="../filespage.cpp" line="145"/>
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="122"/>
+        <location filename="../filespage.cpp" line="147"/>
         <source>A file can be created, written and deleted in this folder.</source>
         <translation>In diesem Ordner lässt sich eine Datei anlegen, schreiben und löschen.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="124"/>
+        <location filename="../filespage.cpp" line="149"/>
         <source>This folder cannot be written.</source>
         <translation>In diesen Ordner lässt sich nicht schreiben.</translation>
     </message>

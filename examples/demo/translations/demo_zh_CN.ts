@@ -87,12 +87,12 @@
         <translation>版本 %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="159"/>
+        <location filename="../main.cpp" line="190"/>
         <source>Loading skins and languages...</source>
         <translation>正在加载皮肤和语言...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="160"/>
+        <location filename="../main.cpp" line="191"/>
         <source>Building the main window...</source>
         <translation>正在构建主窗口...</translation>
     </message>
@@ -408,102 +408,120 @@
 <context>
     <name>FilesPage</name>
     <message>
-        <location filename="../filespage.cpp" line="77"/>
+        <location filename="../filespage.cpp" line="92"/>
         <source>The drives of this system cannot be listed.</source>
         <translation>无法列出此系统的驱动器。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="81"/>
+        <location filename="../filespage.cpp" line="96"/>
         <source>no video disc, or no disc</source>
         <translation>无视频光盘或无光盘</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="83"/>
+        <location filename="../filespage.cpp" line="98"/>
         <source>DVD-Video</source>
         <translation>DVD 视频</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="85"/>
+        <location filename="../filespage.cpp" line="100"/>
         <source>Blu-ray</source>
         <translation>蓝光</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="88"/>
+        <location filename="../filespage.cpp" line="103"/>
         <source>(no UDF volume)</source>
         <translation>（无 UDF 卷）</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="90"/>
+        <location filename="../filespage.cpp" line="105"/>
         <source>This system has no optical drive.</source>
         <translation>此系统没有光驱。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="91"/>
+        <location filename="../filespage.cpp" line="106"/>
         <source>Optical drives: %1</source>
         <translation>光驱数量：%1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="96"/>
+        <location filename="../filespage.cpp" line="111"/>
         <source>Folder to check</source>
         <translation>要检查的文件夹</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="111"/>
         <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
-        <translation>演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
+        <translation type="vanished">演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="113"/>
+        <location filename="../filespage.cpp" line="127"/>
+        <source>The demo runs once per user: starting it again hands that start&apos;s arguments and folder to this window, brings it to the front, and the new start ends.</source>
+        <translation>演示程序每个用户只运行一次：再次启动会把该次启动的参数和文件夹交给此窗口并将其置于前台，新的启动随即结束。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../filespage.cpp" line="133"/>
+        <source>A later start sent %n argument(s): %1
+from the folder %2</source>
+        <translation>
+            <numerusform>后来的一次启动发送了 %n 个参数：%1
+来自文件夹 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="135"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="138"/>
         <source>Optical drives</source>
         <translation>光驱</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Drive</source>
         <translation>驱动器</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Disc</source>
         <translation>光盘</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Volume name</source>
         <translation>卷名</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="115"/>
+        <location filename="../filespage.cpp" line="140"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="116"/>
+        <location filename="../filespage.cpp" line="141"/>
         <source>Writable folder</source>
         <translation>可写文件夹</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="118"/>
+        <location filename="../filespage.cpp" line="143"/>
         <source>Temporary folder: %1</source>
         <translation>临时文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="119"/>
+        <location filename="../filespage.cpp" line="144"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="120"/>
+        <location filename="../filespage.cpp" line="145"/>
         <source>Check</source>
         <translation>检查</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="122"/>
+        <location filename="../filespage.cpp" line="147"/>
         <source>A file can be created, written and deleted in this folder.</source>
         <translation>可以在此文件夹中创建、写入和删除文件。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="124"/>
+        <location filename="../filespage.cpp" line="149"/>
         <source>This folder cannot be written.</source>
         <translation>此文件夹不可写。</translation>
     </message>
