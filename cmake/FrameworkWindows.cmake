@@ -3,33 +3,46 @@
 #
 # Included by the top-level CMakeLists.txt before any target is created.
 #
-# Cross builds run the library's build-time tool (framework-product-file) for the
-# host: FRAMEWORK_HOST_TOOLS_DIR names a host build of this project that holds it
-# (tools/framework-product-file/framework-product-file); without it, the tool is
-# built for the host here, in a build folder of its own.
+# Cross builds run the library's build-time tools (framework-product-file,
+# framework-update-key) for the host: FRAMEWORK_HOST_TOOLS_DIR names a host build of
+# this project that holds them (tools/<tool>/<tool>); without it, they are built for
+# the host here, in a build folder of its own. framework_build_tool() names the one
+# to run.
 #
 # Cross builds from Linux run their test suites under Wine: every test command goes
 # through the launcher wine-run (scripts/wine-run.sh), which passes the suite's
 # environment into Wine, enforces the time limit inside Wine and gives the window
 # suites an X display.
 if(NOT WIN32)
+    # framework_build_tool(<tool> <variable>): the target to run <tool> at build time.
+    function(framework_build_tool tool variable)
+        set(${variable} ${tool} PARENT_SCOPE)
+    endfunction()
     return()
 endif()
 
+# The tools the build itself runs, as <tool>-host targets of a cross build.
+set(FRAMEWORK_HOST_TOOLS framework-product-file framework-update-key)
 if(CMAKE_CROSSCOMPILING)
     set(FRAMEWORK_HOST_TOOLS_DIR "" CACHE PATH
-        "A host build of this project whose framework-product-file the cross build runs")
+        "A host build of this project whose build-time tools the cross build runs")
     if(FRAMEWORK_HOST_TOOLS_DIR)
-        set(_framework_host_tool "${FRAMEWORK_HOST_TOOLS_DIR}/tools/framework-product-file/framework-product-file")
-        if(NOT EXISTS "${_framework_host_tool}")
-            message(FATAL_ERROR "FRAMEWORK_HOST_TOOLS_DIR: no ${_framework_host_tool}; build the host's "
-                                "framework-product-file target first")
-        endif()
-        add_executable(framework-product-file-host IMPORTED GLOBAL)
-        set_target_properties(framework-product-file-host PROPERTIES IMPORTED_LOCATION "${_framework_host_tool}")
+        set(_framework_host_dir "${FRAMEWORK_HOST_TOOLS_DIR}")
+        foreach(tool IN LISTS FRAMEWORK_HOST_TOOLS)
+            if(NOT EXISTS "${_framework_host_dir}/tools/${tool}/${tool}")
+                message(FATAL_ERROR "FRAMEWORK_HOST_TOOLS_DIR: no ${_framework_host_dir}/tools/${tool}/${tool}; "
+                                    "build the host's ${tool} target first")
+            endif()
+        endforeach()
     else()
         include(ExternalProject)
         set(_framework_host_dir "${CMAKE_BINARY_DIR}/host-tools")
+        set(_framework_host_targets "")
+        set(_framework_host_byproducts "")
+        foreach(tool IN LISTS FRAMEWORK_HOST_TOOLS)
+            list(APPEND _framework_host_targets --target ${tool})
+            list(APPEND _framework_host_byproducts "${_framework_host_dir}/tools/${tool}/${tool}")
+        endforeach()
         # The same key, so that the host tool writes files this build's library reads.
         ExternalProject_Add(framework-host-tools
             SOURCE_DIR "${PROJECT_SOURCE_DIR}"
@@ -39,17 +52,30 @@ if(CMAKE_CROSSCOMPILING)
                        "-DFRAMEWORK_PRODUCT_FILE_KEY=${FRAMEWORK_PRODUCT_FILE_KEY}"
                        -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
             CMAKE_CACHE_ARGS -DCMAKE_TOOLCHAIN_FILE:FILEPATH=
-            BUILD_COMMAND ${CMAKE_COMMAND} --build . --target framework-product-file
-            BUILD_BYPRODUCTS "${_framework_host_dir}/tools/framework-product-file/framework-product-file"
+            BUILD_COMMAND ${CMAKE_COMMAND} --build . ${_framework_host_targets}
+            BUILD_BYPRODUCTS ${_framework_host_byproducts}
             INSTALL_COMMAND ""
             BUILD_ALWAYS ON
             USES_TERMINAL_BUILD ON)
-        add_executable(framework-product-file-host IMPORTED GLOBAL)
-        set_target_properties(framework-product-file-host PROPERTIES
-            IMPORTED_LOCATION "${_framework_host_dir}/tools/framework-product-file/framework-product-file")
-        add_dependencies(framework-product-file-host framework-host-tools)
     endif()
+    foreach(tool IN LISTS FRAMEWORK_HOST_TOOLS)
+        add_executable(${tool}-host IMPORTED GLOBAL)
+        set_target_properties(${tool}-host PROPERTIES IMPORTED_LOCATION "${_framework_host_dir}/tools/${tool}/${tool}")
+        if(TARGET framework-host-tools)
+            add_dependencies(${tool}-host framework-host-tools)
+        endif()
+    endforeach()
 endif()
+
+# framework_build_tool(<tool> <variable>): the target to run <tool> at build time,
+# the host's in a cross build.
+function(framework_build_tool tool variable)
+    if(CMAKE_CROSSCOMPILING AND TARGET ${tool}-host)
+        set(${variable} ${tool}-host PARENT_SCOPE)
+    else()
+        set(${variable} ${tool} PARENT_SCOPE)
+    endif()
+endfunction()
 
 if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
     # The Wine prefix of this build's test runs, created by the first run.

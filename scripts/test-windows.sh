@@ -9,8 +9,8 @@
 #
 # BUILD_DIR (default build-windows) holds the shared build (BUILD_DIR/shared), the
 # static one (BUILD_DIR/static) and the Wine prefix. HOST_BUILD_DIR, a Linux build of
-# this project, gives the host tool the cross build runs (otherwise it is built for
-# the host inside BUILD_DIR). WINDOWS_JOBS: parallel jobs (default 8).
+# this project, gives the host tools the cross build runs (otherwise they are built
+# for the host inside BUILD_DIR). WINDOWS_JOBS: parallel jobs (default 8).
 #
 # Exit status: 0 when everything built and passed, 1 on a failure, 77 when Qt for
 # Windows, mingw-w64 or Wine cannot be installed (nothing is tested then).
@@ -75,7 +75,8 @@ configure_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DFRAMEWORK_BUILD_BENCH=OFF)
 command -v ccache >/dev/null && configure_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-if [[ -n $host_build && -x $host_build/tools/framework-product-file/framework-product-file ]]; then
+if [[ -n $host_build && -x $host_build/tools/framework-product-file/framework-product-file
+      && -x $host_build/tools/framework-update-key/framework-update-key ]]; then
     configure_args+=(-DFRAMEWORK_HOST_TOOLS_DIR="$(cd "$host_build" && pwd)")
 fi
 
