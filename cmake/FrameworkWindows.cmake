@@ -43,6 +43,11 @@ if(CMAKE_CROSSCOMPILING)
             list(APPEND _framework_host_targets --target ${tool})
             list(APPEND _framework_host_byproducts "${_framework_host_dir}/tools/${tool}/${tool}")
         endforeach()
+        # As many jobs as the cross build was given (WINDOWS_JOBS), else eight.
+        set(_framework_host_jobs 8)
+        if(DEFINED ENV{WINDOWS_JOBS})
+            set(_framework_host_jobs $ENV{WINDOWS_JOBS})
+        endif()
         # The same key, so that the host tool writes files this build's library reads.
         ExternalProject_Add(framework-host-tools
             SOURCE_DIR "${PROJECT_SOURCE_DIR}"
@@ -52,7 +57,7 @@ if(CMAKE_CROSSCOMPILING)
                        "-DFRAMEWORK_PRODUCT_FILE_KEY=${FRAMEWORK_PRODUCT_FILE_KEY}"
                        -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
             CMAKE_CACHE_ARGS -DCMAKE_TOOLCHAIN_FILE:FILEPATH=
-            BUILD_COMMAND ${CMAKE_COMMAND} --build . ${_framework_host_targets}
+            BUILD_COMMAND ${CMAKE_COMMAND} --build . --parallel ${_framework_host_jobs} ${_framework_host_targets}
             BUILD_BYPRODUCTS ${_framework_host_byproducts}
             INSTALL_COMMAND ""
             BUILD_ALWAYS ON
