@@ -5,9 +5,17 @@
 #   bash scripts/setup.sh demo    install what is missing, build, start the demo
 #   bash scripts/setup.sh test    install what is missing, build, run all tests; then build
 #                                 and run them again with sanitizers (scripts/test-sanitizers.sh)
-#                                 and replay the fuzz targets' inputs (scripts/fuzz.sh --check)
+#                                 and replay the fuzz targets' inputs (scripts/fuzz.sh --check),
+#                                 and build and test for Windows under Wine (as below)
+#   bash scripts/setup.sh windows install what is missing, build Qt for Windows (first time
+#                                 only, scripts/windows-qt.sh), build the library for Windows
+#                                 and run its suites under Wine (scripts/test-windows.sh)
 #
-# Works as root or as a user with sudo. Build folders: build/ (demo), build-tests/.
+# The Windows step is skipped, with a message, where mingw-w64, Wine or Debian's source
+# packages cannot be had. WINDOWS_JOBS / WINDOWS_QT_JOBS: its parallel jobs (default JOBS, else 8).
+#
+# Works as root or as a user with sudo. Build folders: build/ (demo), build-tests/,
+# build-windows/; Qt for Windows is cached in ~/.cache/framework.
 # JOBS sets how many jobs the builds and the tests run at once (default: every core).
 set -euo pipefail
 
@@ -28,6 +36,9 @@ test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-ut
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     xdg-desktop-portal xdg-desktop-portal-gtk dconf-gsettings-backend dconf-service libglib2.0-bin
     gsettings-desktop-schemas)
+# Cross-building for Windows and running the result under Wine.
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev wine wine64
+    xvfb xauth openbox x11-utils fonts-dejavu-core fonts-noto-core fonts-noto-cjk)
 # The demo's Chinese texts need a CJK font.
 demo_packages=(fonts-noto-cjk)
 
@@ -49,6 +60,23 @@ install_missing() {
     fi
 }
 
+# The Windows build and its suites under Wine; skipped (status 77) where the tools
+# cannot be installed. The host's build-tests/ gives the build-time tool.
+run_windows_tests() {
+    local status=0
+    if [ "$mode" = test ]; then
+        install_missing "${windows_packages[@]}" || echo "setup: the Windows packages cannot be installed"
+    fi
+    # Eight jobs unless JOBS (or WINDOWS_JOBS, WINDOWS_QT_JOBS) says otherwise.
+    WINDOWS_JOBS=${WINDOWS_JOBS:-${JOBS:-8}} WINDOWS_QT_JOBS=${WINDOWS_QT_JOBS:-${JOBS:-8}} \
+        bash "$here/scripts/test-windows.sh" "$here/build-windows" "$here/build-tests" || status=$?
+    if [ $status -eq 77 ]; then
+        echo "setup: the Windows build and its tests were SKIPPED (see above)"
+    elif [ $status -ne 0 ]; then
+        return $status
+    fi
+}
+
 case "$mode" in
 demo)
     install_missing "${common_packages[@]}" "${demo_packages[@]}"
@@ -66,9 +94,14 @@ test)
     (cd "$here/build-tests" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${@:2}")
     SANITIZE_JOBS=$jobs bash "$here/scripts/test-sanitizers.sh" "$here/build-sanitize" "${@:2}"
     FUZZ_JOBS=$jobs bash "$here/scripts/fuzz.sh" --check
+    run_windows_tests
+    ;;
+windows)
+    install_missing "${common_packages[@]}" "${windows_packages[@]}" || true
+    run_windows_tests
     ;;
 *)
-    echo "usage: $0 demo|test" >&2
+    echo "usage: $0 demo|test|windows" >&2
     exit 2
     ;;
 esac

@@ -116,10 +116,14 @@ void tst_Waiting::waitingWidgetFillsItselfWithTheAnimation()
 
 void tst_Waiting::barScalesTheAnimationToItsSize()
 {
-    ZrWaitingBar bar;
+    // A bar lives in a window: a top-level one of 50 pixels would be widened to the
+    // system's smallest window (Windows).
+    QWidget window;
+    window.resize(300, 100);
+    ZrWaitingBar bar(&window);
     QVERIFY(bar.objectName().isEmpty());
     bar.resize(50, 10);
-    bar.show();
+    window.show();
     bar.setMovieImage(waitingGif());
     QCOMPARE(bar.movie()->scaledSize(), QSize(50, 10));
     bar.resize(200, 20);
@@ -128,7 +132,7 @@ void tst_Waiting::barScalesTheAnimationToItsSize()
     QCOMPARE(bar.movie()->state(), QMovie::Running);
     QTRY_VERIFY(!bar.movie()->currentPixmap().isNull());
     QCOMPARE(bar.movie()->currentPixmap().size(), QSize(200, 20));
-    bar.hide();
+    window.hide();
 }
 
 void tst_Waiting::settingTheSamePathRestartsTheAnimation()

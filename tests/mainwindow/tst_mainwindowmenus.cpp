@@ -306,6 +306,9 @@ private Q_SLOTS:
         QFETCH(bool, installed);
         QFETCH(bool, opener);
         QFETCH(QString, message);
+        if (!opener && QGuiApplication::platformName() == QLatin1String("windows"))
+            QSKIP("the windows platform opens documents through the shell, which always finds a program "
+                  "under Wine; the offscreen run shows the case");
         if (installed)
             TestApplication::writeFile(QStringLiteral("manual.pdf"), "%PDF");
         // The offscreen platform opens no documents: only a handler does.

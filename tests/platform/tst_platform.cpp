@@ -3,6 +3,7 @@
 #include "platform_p.h"
 
 #include <QDir>
+#include <QOperatingSystemVersion>
 #include <QTest>
 
 using namespace ZrPrivate;
@@ -114,14 +115,38 @@ void tst_Platform::localeEnvironmentGivesWindowsLanguageId()
     QFETCH(int, langId);
     QFETCH(QString, code);
 
+#ifdef Q_OS_WIN
+    // Windows takes the language from the user's own locale setting, whatever the
+    // environment says.
+    Q_UNUSED(langId)
+    Q_UNUSED(code)
+    const quint16 windowsId = platform().userDefaultLangId();
+    setLocaleEnvironment(lcAll, lcMessages, lang);
+    QCOMPARE(platform().userDefaultLangId(), windowsId);
+    QCOMPARE(languageCodeFromLangId(platform().userDefaultLangId()), languageCodeFromLangId(windowsId));
+#else
     setLocaleEnvironment(lcAll, lcMessages, lang);
     const quint16 id = platform().userDefaultLangId();
     QCOMPARE(int(id), langId);
     QCOMPARE(languageCodeFromLangId(id), code);
+#endif
 }
 
 void tst_Platform::versionStringsAreUnknownOutsideWindows()
 {
+#ifdef Q_OS_WIN
+    // The table knows the versions up to Windows 7; Windows 8 only sets the flag.
+    const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    const bool seven = os.majorVersion() == 6 && os.minorVersion() == 1;
+    const bool eight = os.majorVersion() == 6 && (os.minorVersion() == 2 || os.minorVersion() == 3);
+    QCOMPARE(platform().versionString(), seven ? QStringLiteral("w7") : QStringLiteral("_unknown_version"));
+    QCOMPARE(platform().systemVersion(),
+             seven ? QStringLiteral("Windows 7") : QStringLiteral("_unknown_version"));
+    QCOMPARE(platform().name(), QStringLiteral("win"));
+    QCOMPARE(platform().isWindows8(), eight);
+    QCOMPARE(platform().diagnosticRoot(), QStringLiteral("C:/Brimelate_Test"));
+    return;
+#endif
     QCOMPARE(platform().versionString(), QStringLiteral("_unknown_version"));
     QCOMPARE(platform().systemVersion(), QStringLiteral("_unknown_version"));
     QCOMPARE(platform().name(), QStringLiteral("linux"));
@@ -138,7 +163,11 @@ void tst_Platform::fakeReplacesAndRestoresSystemPlatform()
         QCOMPARE(platform().name(), QStringLiteral("win"));
         QCOMPARE(platform().logicalDpiX(), 120);
     }
+#ifdef Q_OS_WIN
+    QCOMPARE(platform().name(), QStringLiteral("win"));
+#else
     QCOMPARE(platform().name(), QStringLiteral("linux"));
+#endif
     QCOMPARE(PlatformPart<Platform>::setForTesting(nullptr), nullptr);
 }
 
@@ -148,7 +177,11 @@ void tst_Platform::eachConcernIsFakedOnItsOwn()
     {
         FakeWindowSystem windows;
         QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&windows));
+#ifdef Q_OS_WIN
+        QCOMPARE(platform().name(), QStringLiteral("win"));
+#else
         QCOMPARE(platform().name(), QStringLiteral("linux"));
+#endif
         {
             FakeWindowSystem inner;
             QCOMPARE(&windowSystem(), static_cast<WindowSystem *>(&inner));

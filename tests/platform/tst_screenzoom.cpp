@@ -54,7 +54,10 @@ void tst_ScreenZoom::zoomFollowsTheToolkitsLogicalResolution()
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    // Relative to the child's folder: a drive letter's colon would end the platform's
+    // argument on Windows.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=screen.json"));
+    child.setWorkingDirectory(dir.path());
     environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"),
                        toolkitScaling ? QStringLiteral("1") : QStringLiteral("0"));
     child.setProcessEnvironment(environment);

@@ -4,8 +4,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <memory>
 
@@ -271,7 +276,17 @@ void tst_ProductFile::unreadableEncodedFileHasNoFallback()
     const QString info = path(QStringLiteral("product.info"));
     write(QStringLiteral("product.info"), ProductFile::encode("<Product/>"));
     write(QStringLiteral("product.xml"), "<Product><Name>Stray</Name></Product>");
+#ifdef Q_OS_WIN
+    // Windows has no read permission bits to take away; a file another program holds
+    // open without sharing it is as unreadable.
+    const HANDLE holder =
+        CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(info).utf16()),
+                    GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    QVERIFY(holder != INVALID_HANDLE_VALUE);
+    const auto release = qScopeGuard([holder] { CloseHandle(holder); });
+#else
     QVERIFY(QFile::setPermissions(info, QFileDevice::Permissions()));
+#endif
 
     QFile probe(info);
     if (probe.open(QIODevice::ReadOnly))

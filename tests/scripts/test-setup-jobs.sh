@@ -19,6 +19,9 @@ printf '#!/bin/sh\necho "install ok installed"\n' > "$work/bin/dpkg-query"
 printf '#!/bin/sh\nexit 0\n' > "$work/repo/scripts/run-demo-server.sh"
 printf '#!/bin/sh\nexit 0\n' > "$work/repo/scripts/test-sanitizers.sh"
 printf '#!/bin/sh\nexit 0\n' > "$work/repo/scripts/fuzz.sh"
+# The Windows step reports the jobs it was given.
+printf '#!/bin/sh\necho "test-windows -j$WINDOWS_JOBS qt -j$WINDOWS_QT_JOBS" >> "%s"\n' "$log" \
+    > "$work/repo/scripts/test-windows.sh"
 printf '#!/bin/sh\nexit 0\n' > "$work/repo/build/examples/demo/framework-demo"
 chmod +x "$work/bin/"* "$work/repo/build/examples/demo/framework-demo"
 
@@ -33,10 +36,11 @@ for mode in demo test; do
     PATH="$work/bin:$PATH" JOBS=3 bash "$work/repo/scripts/setup.sh" "$mode" > /dev/null
     parallel=$(grep -E -- '--build|^ctest' "$log" || true)
     [ -n "$parallel" ] || fail "$mode: no build command ran"
-    if grep -E -- '--build|^ctest' "$log" | grep -v -- '-j3\b' > /dev/null; then
+    if grep -E -- '--build|^ctest|^test-windows' "$log" | grep -v -- '-j3\b' > /dev/null; then
         fail "$mode: a command ignores JOBS=3"
     fi
 done
+grep -q -- '^test-windows -j3 qt -j3$' "$log" || fail "test: the Windows step did not run with JOBS=3"
 
 for bad in 0 -2 four "3; true"; do
     if PATH="$work/bin:$PATH" JOBS=$bad bash "$work/repo/scripts/setup.sh" demo > /dev/null 2>&1; then

@@ -14,11 +14,17 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -52,16 +58,28 @@ void isolateHome()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_CACHE_HOME", home + "/.cache");
     qputenv("TMPDIR", home + "/tmp");
+    qputenv("TMP", home + "/tmp"); // Windows
 }
 
+// Where QSettings keeps the product's store: a file in the test home, and on
+// Windows the product's key in the registry.
 QString storeFile()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("\\HKEY_CURRENT_USER\\Software\\") + QLatin1String(companyFullName)
+        + QLatin1Char('\\') + QLatin1String(productNativeName);
+#endif
     return testHome() + QStringLiteral("/.config/") + QLatin1String(companyFullName) + QLatin1Char('/')
         + QLatin1String(productNativeName) + QStringLiteral(".conf");
 }
 
 QString documentsRoot()
 {
+#ifdef Q_OS_WIN
+    // Windows has the user's Documents folder in its own settings, not below HOME.
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
+        + QLatin1String(companyFullName);
+#endif
     return testHome() + QStringLiteral("/Documents/") + QLatin1String(companyFullName);
 }
 
@@ -181,8 +199,43 @@ void setRaw(const QString &key, const QVariant &value)
     settings.setValue(key, value);
 }
 
+#ifdef Q_OS_WIN
+// The latest write to a registry key or any key below it, in 100 ns units.
+quint64 keyWriteTime(HKEY parent, const std::wstring &path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(parent, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return 0;
+    DWORD subkeys = 0;
+    FILETIME written = {};
+    quint64 latest = 0;
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, &written)
+        == ERROR_SUCCESS) {
+        latest = (quint64(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+        for (DWORD i = 0; i < subkeys; ++i) {
+            wchar_t name[256];
+            DWORD length = 256;
+            if (RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
+                latest = qMax(latest, keyWriteTime(key, name));
+        }
+    }
+    RegCloseKey(key);
+    return latest;
+}
+#endif
+
+// When the store was last written: its file's time, and on Windows the latest
+// write below the product's registry key.
 QDateTime storeTime()
 {
+#ifdef Q_OS_WIN
+    const std::wstring key = L"Software\\" + QString::fromLatin1(companyFullName).toStdWString() + L"\\"
+        + QString::fromLatin1(productNativeName).toStdWString();
+    const qint64 fromFileTimeEpoch = 11644473600000; // 1601 to 1970, in milliseconds
+    return QDateTime::fromMSecsSinceEpoch(
+        qint64(keyWriteTime(HKEY_CURRENT_USER, key) / 10000) - fromFileTimeEpoch, Qt::UTC);
+#endif
     return QFileInfo(storeFile()).lastModified();
 }
 
@@ -294,6 +347,11 @@ private:
 
 void tst_Settings::clearStore()
 {
+#ifdef Q_OS_WIN
+    QSettings().clear();
+    QDir(documentsRoot()).removeRecursively();
+    return;
+#endif
     QFile::remove(storeFile());
     QFile::remove(storeFile() + QStringLiteral(".writer.lock"));
     const QString folder = QFileInfo(storeFile()).absolutePath();
@@ -344,8 +402,14 @@ void tst_Settings::storeIsNamedAfterTheProductInTheTestHome()
     QCOMPARE(QSettings().fileName(), storeFile());
 
     settings()->setSnapshotFormat(QStringLiteral("PNG"));
+#ifdef Q_OS_WIN
+    // The product's registry key holds it.
+    QCOMPARE(QSettings().value(QStringLiteral("Snapshot/Format")).toString(), QStringLiteral("PNG"));
+    QVERIFY(keyWriteTime(HKEY_CURRENT_USER, L"Software\\Acme Media Ltd.\\Acme Converter") != 0);
+#else
     QVERIFY(QFileInfo(storeFile()).isFile());
     QVERIFY(storeFile().startsWith(QStringLiteral(FRAMEWORK_TEST_BINARY_DIR "/")));
+#endif
 }
 
 void tst_Settings::recreatingTheObjectKeepsValuesAndNames()
@@ -476,6 +540,9 @@ void tst_Settings::settingAFolderWritesOnlyWhenItDiffers()
         setRaw(key, stored);
     QSettings().sync();
     const QDateTime before = storeTime();
+#ifdef Q_OS_WIN
+    QTest::qSleep(20); // the registry's times are compared to the millisecond here
+#endif
 
     (settings()->*folder.set)(dir);
 
@@ -678,7 +745,12 @@ void tst_Settings::updateSettingsOnEmptyStore()
     QVERIFY(settings()->appExcludeVersion().isEmpty());
     QVERIFY(settings()->appDownloadUrl().isEmpty());
     QVERIFY(!settings()->isRealForceAppUpdate());
-    QVERIFY(!QFileInfo::exists(storeFile())); // the getters never write
+    // the getters never write
+#ifdef Q_OS_WIN
+    QVERIFY(QSettings().allKeys().isEmpty());
+#else
+    QVERIFY(!QFileInfo::exists(storeFile()));
+#endif
 }
 
 void tst_Settings::updateSettingsRoundTrip()
@@ -850,6 +922,9 @@ void tst_Settings::layOutBrokenStore(const QString &kind)
 
 void tst_Settings::brokenStoreGivesDefaults()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry on Windows: there is no store file to break");
+#endif
     QFETCH(QString, kind);
     QFETCH(bool, writable);
 
@@ -881,6 +956,9 @@ void tst_Settings::brokenStoreGivesDefaults()
 
 void tst_Settings::everyWriteStampsTheStoreLaterThanTheVersionBefore()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry on Windows: there is no store file to stamp");
+#endif
     // QSettings takes a version of the same size and time for the one it read last;
     // a stamp ahead of the clock stands for writes within one clock tick.
     settings()->setCurrentSkin(QStringLiteral("aaaa"));
@@ -900,12 +978,15 @@ void tst_Settings::everyWriteStampsTheStoreLaterThanTheVersionBefore()
 
 void tst_Settings::lockLeftByACrashedWriterDoesNotBlock()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry on Windows: there is no store file to lock beside");
+#endif
     QVERIFY(QDir().mkpath(QFileInfo(storeFile()).absolutePath()));
     const QString lockName = storeFile() + QStringLiteral(".writer.lock");
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), lockName});
     QVERIFY(holder.waitForReadyRead(30000));
-    QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked")); // CRLF on Windows
     holder.kill(); // dies holding the lock
     QVERIFY(holder.waitForFinished());
     QVERIFY(QFileInfo::exists(lockName));
@@ -949,7 +1030,7 @@ void tst_Settings::twoProcessesWritingAtOnceLoseNothing()
     for (QProcess &writer : writers) {
         while (!writer.canReadLine())
             QVERIFY(writer.waitForReadyRead(30000));
-        QCOMPARE(writer.readLine(), QByteArray("ready\n"));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready")); // CRLF on Windows
     }
     for (QProcess &writer : writers)
         writer.write("go\n");

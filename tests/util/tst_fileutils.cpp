@@ -97,9 +97,19 @@ void tst_FileUtils::pathsTakeTheSystemsSeparators()
 
 void tst_FileUtils::temporaryFolderIsTheSystems()
 {
-    qputenv("TMPDIR", QByteArray(FRAMEWORK_TEST_BINARY_DIR));
+    // Windows names it in TMP (then TEMP), Unix in TMPDIR.
+#ifdef Q_OS_WIN
+    const char *variable = "TMP";
+#else
+    const char *variable = "TMPDIR";
+#endif
+    const QByteArray before = qgetenv(variable);
+    qputenv(variable, QByteArray(FRAMEWORK_TEST_BINARY_DIR));
     QCOMPARE(ZrFileUtils::getTempDirectory(), QStringLiteral(FRAMEWORK_TEST_BINARY_DIR));
-    qunsetenv("TMPDIR");
+    if (before.isEmpty())
+        qunsetenv(variable);
+    else
+        qputenv(variable, before);
     QCOMPARE(ZrFileUtils::getTempDirectory(), QStandardPaths::writableLocation(QStandardPaths::TempLocation));
 }
 

@@ -25,6 +25,10 @@
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using ZrPrivate::SystemCommand;
 using ZrPrivate::SystemMenuState;
 
@@ -119,6 +123,69 @@ void doubleClick(QWidget *widget, const QPoint &pos)
     QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
 }
+
+#ifdef Q_OS_WIN
+// The entries of a native menu as a person reads them: without the mnemonic's "&"
+// and the shortcut after the tab, "(grey)" after a greyed one.
+QStringList nativeMenuEntries(HMENU menu)
+{
+    QStringList entries;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+        if (state & MF_SEPARATOR)
+            continue;
+        wchar_t text[128] = {};
+        GetMenuStringW(menu, UINT(i), text, 128, MF_BYPOSITION);
+        QString entry =
+            QString::fromWCharArray(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        if (state & (MF_GRAYED | MF_DISABLED))
+            entry += QStringLiteral("(grey)");
+        entries << entry;
+    }
+    return entries;
+}
+
+// Clicks the left button at a point of the screen, in the screen's pixels, through
+// the system's input queue, as the mouse would.
+void clickScreenAt(const POINT &point)
+{
+    SetCursorPos(point.x, point.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+// Runs `inspect` on the next native popup menu (the window class "#32768") that
+// opens while the menu's own loop runs; `inspect` ends the menu (EndMenu(), or a
+// click on an entry). A menu it leaves open is ended, so that the test fails
+// instead of hanging; the watch ends with `owner`.
+void whenNativeMenuOpens(QObject *owner, std::function<void(HWND, HMENU)> inspect)
+{
+    auto *timer = new QTimer(owner);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, timer, [inspect, timer]() mutable {
+        const HWND window = FindWindowW(L"#32768", nullptr);
+        if (!window || !IsWindowVisible(window))
+            return;
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+        if (inspect && menu) {
+            inspect(window, menu);
+            inspect = nullptr;
+            return;
+        }
+        EndMenu();
+        timer->stop();
+    });
+    timer->start();
+}
+
+bool onWindowsPlatform()
+{
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+#endif
 
 // Runs `inspect` on the next popup menu that opens, then closes it. Popups that
 // open after it are closed unseen, so that a menu run twice by mistake fails the
@@ -583,6 +650,57 @@ private Q_SLOTS:
         QCOMPARE(windows.systemMenuRuns, 0);
     }
 
+#ifdef Q_OS_WIN
+    // Windows shows the window's own system menu (GetSystemMenu, TrackPopupMenu),
+    // greyed by the same table, and carries out the command chosen (WM_SYSCOMMAND).
+    void nativeSystemMenuListsTheSixCommandsGreyedByTheTable()
+    {
+        if (!onWindowsPlatform())
+            QSKIP(
+                "the native menu belongs to a real window: run on the windows platform (the _windows test)");
+        Framed framed(Frameless | SysMenu | Min | Max | Close);
+        QVERIFY(framed.bar->attachWindow(&framed.window));
+        QVERIFY(framed.show());
+        framed.window.showMaximized();
+        QTRY_VERIFY(framed.window.isMaximized());
+
+        QStringList entries;
+        whenNativeMenuOpens(&framed.window, [&](HWND, HMENU menu) {
+            // The system may add entries of its own after them (Wine: "About Wine").
+            entries = nativeMenuEntries(menu).mid(0, 6);
+            EndMenu();
+        });
+        framed.bar->showSystemMenu(QPoint(10, 4));
+        QCOMPARE(entries.join(QLatin1Char(' ')),
+                 QStringLiteral("Restore Move(grey) Size(grey) Minimize Maximize(grey) Close"));
+        QVERIFY(framed.window.isMaximized());
+    }
+
+    void nativeSystemMenuRunsTheChosenCommand()
+    {
+        if (!onWindowsPlatform())
+            QSKIP(
+                "the native menu belongs to a real window: run on the windows platform (the _windows test)");
+        Framed framed(Frameless | SysMenu | Min | Max | Close);
+        QVERIFY(framed.bar->attachWindow(&framed.window));
+        QVERIFY(framed.show());
+        bool clicked = false;
+        whenNativeMenuOpens(&framed.window, [&](HWND, HMENU menu) {
+            for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+                RECT item = {};
+                if (GetMenuItemID(menu, i) == SC_MAXIMIZE
+                    && GetMenuItemRect(HWND(framed.window.winId()), menu, UINT(i), &item)) {
+                    clickScreenAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+                    clicked = true;
+                }
+            }
+        });
+        framed.bar->showSystemMenu(QPoint(10, 4));
+        QVERIFY(clicked);
+        QTRY_VERIFY(framed.window.isMaximized());
+        QTRY_VERIFY(framed.button("btnRestore")->isVisible());
+    }
+#else
     void unixSystemMenuListsTheSixCommandsGreyedByTheTable()
     {
         Framed framed(Frameless | SysMenu | Min | Max | Close);
@@ -622,6 +740,7 @@ private Q_SLOTS:
         QTRY_VERIFY(framed.window.isMaximized());
         QTRY_VERIFY(framed.button("btnRestore")->isVisible());
     }
+#endif
 
     void disablingCloseGreysOnlyTheButton()
     {
@@ -735,6 +854,20 @@ private Q_SLOTS:
         QTRY_COMPARE(framed.button("btnClose")->toolTip(), QStringLiteral("~Close"));
         QCOMPARE(framed.button("btnMinimize")->toolTip(), QStringLiteral("~Minimize"));
         QStringList entries;
+#ifdef Q_OS_WIN
+        // The native menu speaks the system's language; only the buttons follow ours.
+        if (onWindowsPlatform()) {
+            whenNativeMenuOpens(&framed.window, [&](HWND, HMENU menu) {
+                entries =
+                    nativeMenuEntries(menu).mid(0, 6).replaceInStrings(QStringLiteral("(grey)"), QString());
+                EndMenu();
+            });
+            framed.bar->showSystemMenu(QPoint(1, 1));
+            QCOMPARE(entries.join(QLatin1Char(' ')),
+                     QStringLiteral("Restore Move Size Minimize Maximize Close"));
+        }
+        QCoreApplication::removeTranslator(&translator);
+#else
         whenMenuOpens(&framed.window, [&](QMenu *menu) {
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator())
@@ -745,6 +878,7 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(entries.join(QLatin1Char(' ')),
                  QStringLiteral("~Restore ~Move ~Size ~Minimize ~Maximize ~Close"));
+#endif
         QTRY_COMPARE(framed.button("btnClose")->toolTip(), QStringLiteral("Close"));
     }
 

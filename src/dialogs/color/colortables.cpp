@@ -76,8 +76,16 @@ void ColorTables::loadCustom()
         const QVariant value = store.value(settingsKey(i));
         if (!value.isValid())
             continue;
-        // Read as text, as the file holds it: a negative or fractional number is as
-        // wrong as a word.
+#ifdef Q_OS_WIN
+        // The registry keeps the colour as a typed 32-bit DWORD, which reads back as
+        // a signed int: its bits are the colour, as the toolkit's own dialog reads them.
+        if (value.typeId() == QMetaType::Int) {
+            tables().custom[i] = QRgb(uint(value.toInt()));
+            continue;
+        }
+#endif
+        // A file keeps text, read as such: a negative or fractional number is as wrong
+        // as a word.
         bool ok = false;
         const uint rgb = value.toString().toUInt(&ok);
         if (ok)

@@ -507,8 +507,16 @@ void ZrFontDialog::_q_updateSample()
 {
     const QString family = d->familyList->currentText();
     const int size = d->sizeEdit->text().toInt();
+    // The sample shows the style the list shows: where the family lacks the wanted
+    // style, that is the list's first (the wanted one is kept for the next family).
     // A point size must be positive: an empty size edit takes the default font's.
-    QFont font = QFontDatabase::font(family, d->style, size > 0 ? size : QFont().pointSize());
+    const int pointSize = size > 0 ? size : QFont().pointSize();
+    // A family the database lists without any style (Windows: a font substitute such
+    // as "MS Shell Dlg" whose target is not installed) is not asked for a style's
+    // font: the toolkit's database fails on it. The toolkit resolves the family.
+    QFont font = d->styleList->stringList().isEmpty()
+        ? QFont(family, pointSize)
+        : QFontDatabase::font(family, d->styleList->currentText(), pointSize);
     font.setStrikeOut(d->strikeout->isChecked());
     font.setUnderline(d->underline->isChecked());
     if (family.isEmpty())

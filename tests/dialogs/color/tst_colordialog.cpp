@@ -99,7 +99,10 @@ QStringList peerCustomColors()
     peer.start(QStringLiteral(COLOR_PEER), {});
     if (!peer.waitForFinished(30000) || peer.exitCode() != 0)
         return {};
-    return QString::fromLatin1(peer.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Its output's lines end in CRLF on Windows.
+    return QString::fromLatin1(peer.readAllStandardOutput())
+        .remove(QLatin1Char('\r'))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 class Receiver : public QObject
@@ -419,7 +422,12 @@ void tst_ColorDialog::acceptingEmitsOnceAndRejectingClears()
     QTimer::singleShot(0, &dialog, [&] {
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnAddCustomColor")),
                           Qt::LeftButton);
-        QTest::keyClick(&dialog, Qt::Key_Return); // OK is the default button
+        // Return in an editor presses OK, the default button. (In an active window the
+        // click left the focus on the button, which Return would press again.)
+        QLineEdit *editor = dialog.findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Return);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(selected.size(), 1);
@@ -511,7 +519,13 @@ void tst_ColorDialog::garbageInTheStoreReadsAsWhite()
     storeCustomColor(6, uint(qRgb(6, 6, 6)));
     ZrColorDialog dialog;
     QCOMPARE(ZrColorDialog::customColor(1), QRgb(0xffffffff));
+#ifdef Q_OS_WIN
+    // The registry keeps a number as a 32-bit DWORD: -5 is the colour 0xfffffffb there,
+    // for the toolkit's own dialog too.
+    QCOMPARE(ZrColorDialog::customColor(2), QRgb(0xfffffffb));
+#else
     QCOMPARE(ZrColorDialog::customColor(2), QRgb(0xffffffff));
+#endif
     QCOMPARE(ZrColorDialog::customColor(3), QRgb(0xffffffff));
     QCOMPARE(ZrColorDialog::customColor(6), qRgb(6, 6, 6));
 }

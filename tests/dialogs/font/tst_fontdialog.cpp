@@ -114,6 +114,7 @@ private Q_SLOTS:
     void aPressInTheSizeListFocusesTheSizeEdit();
     void highlightingAFamilyCascadesToTheSample();
     void aWritingSystemRefillsTheFamilies();
+    void aFamilyWithoutStylesStillShowsASample();
     void anUnknownFamilyFallsBackToTheApplicationFont();
     void theSampleShowsTheFontUnderASkinThatNamesFonts();
     void returnInTheFamilyListAccepts();
@@ -369,12 +370,21 @@ void tst_FontDialog::highlightingAFamilyCascadesToTheSample()
     QCOMPARE(dialog.currentFont().family(), QStringLiteral("Noto Sans"));
     QCOMPARE(dialog.currentFont().pointSize(), 20); // the wanted size carries over
     QCOMPARE(changed.size(), 1);
+    // Noto Sans has no "Book": the list's first style is shown, and the sample is in it
+    // (the order of the styles is the system's own).
+    QCOMPARE(w.styleEdit->text(), w.styles->stringList().constFirst());
+    QCOMPARE(QFontDatabase::styleString(dialog.currentFont()), w.styles->stringList().constFirst());
 
-    // The style list, then an effect.
-    const int bold = w.styles->stringList().indexOf(QStringLiteral("Bold"));
-    QVERIFY(bold >= 0);
+    // The style list (a bold style other than the one shown), then an effect.
+    const QStringList styles = w.styles->stringList();
+    int bold = -1;
+    for (int i = 1; i < styles.size() && bold < 0; ++i) {
+        if (QFontDatabase::bold(QStringLiteral("Noto Sans"), styles.at(i)))
+            bold = i;
+    }
+    QVERIFY(bold > 0);
     w.styles->setCurrentItem(bold);
-    QCOMPARE(w.styleEdit->text(), QStringLiteral("Bold"));
+    QCOMPARE(w.styleEdit->text(), styles.at(bold));
     QVERIFY(dialog.currentFont().bold());
     QTest::mouseClick(w.underline, Qt::LeftButton, {}, QPoint(8, w.underline->height() / 2));
     QVERIFY(dialog.currentFont().underline());
@@ -406,6 +416,29 @@ void tst_FontDialog::aWritingSystemRefillsTheFamilies()
     QTest::keyClick(w.writingSystems, Qt::Key_Home);
     QCOMPARE(w.familyEdit->text(), QStringLiteral("DejaVu Sans"));
     dialog.reject();
+}
+
+void tst_FontDialog::aFamilyWithoutStylesStillShowsASample()
+{
+    // Windows lists font substitutes ("MS Shell Dlg") as families; one whose target is
+    // not installed has no style at all (Wine without its own fonts has such).
+    QString bare;
+    for (const QString &family : QFontDatabase::families()) {
+        if (QFontDatabase::styles(family).isEmpty()) {
+            bare = family;
+            break;
+        }
+    }
+    if (bare.isEmpty())
+        QSKIP("every family of this system's font database has a style");
+    ZrFontDialog dialog(QFont(bare, 14), nullptr);
+    Widgets w(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(w.familyEdit->text(), bare);
+    QVERIFY(w.styles->stringList().isEmpty());
+    QCOMPARE(dialog.currentFont().family(), bare);
+    QVERIFY(dialog.currentFont().pointSize() > 0);
 }
 
 void tst_FontDialog::anUnknownFamilyFallsBackToTheApplicationFont()
