@@ -17,7 +17,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 common_packages=(build-essential cmake git pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
-test_packages=(libbenchmark-dev xvfb xauth openbox x11-utils xdotool imagemagick weston qt6-wayland
+test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0)
 # The demo's Chinese texts need a CJK font.

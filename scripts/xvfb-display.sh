@@ -1,4 +1,4 @@
-# Sourced by scripts/run-with-openbox.sh and scripts/run-with-weston.sh: a private
+# Sourced by scripts/run-with-wm.sh and scripts/run-with-weston.sh: a private
 # Xvfb display (1280x800, 24 bits, no TCP) for one run. The sourcing script sets
 # `work` (its scratch folder) first and `server_pid` to the server it starts inside
 # the display (the window manager or compositor); when the script ends, both

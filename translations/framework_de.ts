@@ -1271,6 +1271,18 @@
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
     </message>
+    <message>
+        <source>User Help</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>ZrMainWindowBase</name>
@@ -1363,6 +1375,18 @@
         <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1513,18 @@
         <location filename="../src/mainwindow/standardmenus.cpp" line="68"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
     </message>
 </context>
 <context>

@@ -1271,6 +1271,18 @@
         <source>Update Check</source>
         <translation>更新检查</translation>
     </message>
+    <message>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>未找到用户帮助“%1”。</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
+    </message>
 </context>
 <context>
     <name>ZrMainWindowBase</name>
@@ -1363,6 +1375,18 @@
         <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>未找到用户帮助“%1”。</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1513,18 @@
         <location filename="../src/mainwindow/standardmenus.cpp" line="68"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>The user help &quot;%1&quot; was not found.</source>
+        <translation>未找到用户帮助“%1”。</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the user help &quot;%1&quot;.</source>
+        <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
 </context>
 <context>

@@ -6,19 +6,35 @@
 #include "devicenotices_p.h"
 #include "devicewatcher_p.h"
 #include "standardmenus_p.h"
+#include "updateflow_p.h"
 #include "windowframing_p.h"
+#include "windowstate_p.h"
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFrame>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
-#include <QVBoxLayout>
 
-class ZrMainWindowPrivate
+// How the host differs: no hooks, a title signal, User Help without a fallback, a
+// plain about box and the new version announced at once.
+class ZrMainWindowPrivate : public ZrPrivate::MainWindowKind
 {
 public:
+    explicit ZrMainWindowPrivate(ZrMainWindow *window)
+        : q(window)
+        , menus(window, *this)
+        , updates(window, *this, menus)
+        , state(window, *this)
+    { }
+
+    const char *context() const override { return "ZrMainWindow"; }
+    void titleChanged() override { Q_EMIT q->internalWindowTitleChanged(); }
+    void skinChanged() override { q->updateWindowMask(); }
+    bool hasHelpFileFallback() const override { return false; }
+    bool placesAboutBox() const override { return false; }
+    bool announcesAtOnce() const override { return true; }
+
     void passOn(ZrMainWindow *window, const ZrPrivate::DeviceChange &notice)
     {
         switch (notice.kind) {
@@ -33,8 +49,11 @@ public:
         }
     }
 
+    ZrMainWindow *const q;
     ZrPrivate::WindowFraming *framing = nullptr;
-    ZrPrivate::StandardMenus *menus = nullptr;
+    ZrPrivate::StandardMenus menus;
+    ZrPrivate::UpdateFlow updates;
+    ZrPrivate::WindowState state;
     QPointer<QWidget> content;
     QPointer<ZrWinTitleBarEx> titleBarEx;
 };
@@ -43,17 +62,10 @@ ZrMainWindow::ZrMainWindow(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                   | Qt::WindowMaximizeButtonHint)
-    , d(new ZrMainWindowPrivate)
+    , d(new ZrMainWindowPrivate(this))
 {
     setObjectName(QStringLiteral("zrMainWindow"));
     d->framing = new ZrPrivate::WindowFraming(this);
-    d->menus = new ZrPrivate::StandardMenus(this, ZrPrivate::StandardMenus::Kind::HostedMainWindow);
-    d->menus->skinChangedHook = [this] {
-        updateWindowMask();
-    };
-    d->menus->titleChangedHook = [this] {
-        Q_EMIT internalWindowTitleChanged();
-    };
     if (ZrPrivate::DeviceWatcher *watcher = ZrPrivate::deviceNotices().createDeviceWatcher(this)) {
         connect(watcher, &ZrPrivate::DeviceWatcher::changed, this,
                 [this](const ZrPrivate::DeviceChange &notice) { d->passOn(this, notice); });
@@ -85,9 +97,12 @@ bool ZrMainWindow::setContentWindow(QWidget *content, bool withTitleBar)
         d->framing->hostContent(content, withTitleBar, true, QStringLiteral("zrMainWindowClient"));
     appendStandardMenus(content);
     d->titleBarEx = qobject_cast<ZrWinTitleBarEx *>(frame->titleBar());
-    if (d->titleBarEx && d->menus->menuBar())
-        d->titleBarEx->setMenuBarWidget(d->menus->menuBar());
+    if (d->titleBarEx && d->menus.menuBar())
+        d->titleBarEx->setMenuBarWidget(d->menus.menuBar());
     updateWindowTitle();
+    // From the start the content's own title, when it has one.
+    if (!content->windowTitle().isEmpty())
+        setWindowTitle(content->windowTitle());
     updateWindowMask();
     return true;
 }
@@ -107,47 +122,50 @@ bool ZrMainWindow::appendStandardMenus(QWidget *content)
     auto *mainWindow = qobject_cast<QMainWindow *>(content);
     if (!mainWindow)
         return false;
-    return d->menus->append(mainWindow->menuBar(), mainWindow);
+    d->menus.append(mainWindow->menuBar(), mainWindow);
+    return true;
 }
 
 QMenu *ZrMainWindow::menuFile() const
 {
-    return d->menus->menuFile();
+    return d->menus.menuFile();
 }
 
 QMenu *ZrMainWindow::menuTools() const
 {
-    return d->menus->menuTools();
+    return d->menus.menuTools();
 }
 
 QMenu *ZrMainWindow::menuHelp() const
 {
-    return d->menus->menuHelp();
+    return d->menus.menuHelp();
 }
 
 void ZrMainWindow::updateWindowTitle()
 {
-    d->menus->updateWindowTitle();
+    d->state.updateWindowTitle();
 }
 
 QString ZrMainWindow::productTitle(int)
 {
-    return d->menus->productTitle();
+    return d->state.productTitle();
 }
 
 void ZrMainWindow::retranslateUi()
 {
-    d->menus->retranslate();
+    d->menus.retranslate();
 }
 
 bool ZrMainWindow::loadDefaultWindowPos(int minWidth, int minHeight)
 {
-    return d->menus->loadDefaultWindowPos(minWidth, minHeight);
+    d->state.loadDefaultWindowPos(minWidth, minHeight);
+    return true;
 }
 
 bool ZrMainWindow::saveWindowPos()
 {
-    return d->menus->saveWindowPos();
+    d->state.saveWindowPos();
+    return true;
 }
 
 void ZrMainWindow::setLargeIcon(const QString &path)
@@ -164,122 +182,122 @@ void ZrMainWindow::setUserMenuWidget(QWidget *widget)
 
 bool ZrMainWindow::enableMainWindowInteraction() const
 {
-    return d->menus->interactionEnabled();
+    return d->menus.interactionEnabled();
 }
 
 void ZrMainWindow::setMainWindowInteractionEnabled(bool enabled)
 {
-    d->menus->setInteractionEnabled(enabled);
+    d->menus.setInteractionEnabled(enabled);
 }
 
 QColor ZrMainWindow::LinkDefaultColor() const
 {
-    return d->menus->linkDefaultColor();
+    return d->state.linkDefaultColor();
 }
 
 void ZrMainWindow::setLinkDefaultColor(const QColor &color)
 {
-    d->menus->setLinkDefaultColor(color);
+    d->state.setLinkDefaultColor(color);
 }
 
 void ZrMainWindow::on_changeSkin()
 {
-    d->menus->changeSkin(sender());
+    d->menus.changeSkin(sender());
 }
 
 void ZrMainWindow::on_changeLang()
 {
-    d->menus->changeLanguage(sender());
+    d->menus.changeLanguage(sender());
 }
 
 void ZrMainWindow::on_manual()
 {
-    d->menus->openManual();
+    d->menus.openManual();
 }
 
 void ZrMainWindow::on_onlineHelp()
 {
-    d->menus->openOnlineHelp();
+    d->menus.openOnlineHelp();
 }
 
 void ZrMainWindow::on_homePage()
 {
-    d->menus->openHomePage();
+    d->menus.openHomePage();
 }
 
 void ZrMainWindow::on_package()
 {
-    d->menus->openPackage();
+    d->menus.openPackage();
 }
 
 void ZrMainWindow::on_packagePurchase()
 {
-    d->menus->openPackagePurchase();
+    d->menus.openPackagePurchase();
 }
 
 void ZrMainWindow::on_product()
 {
-    d->menus->openProduct();
+    d->menus.openProduct();
 }
 
 void ZrMainWindow::on_purchase()
 {
-    d->menus->openPurchase();
+    d->menus.openPurchase();
 }
 
 void ZrMainWindow::on_support()
 {
-    d->menus->openSupport();
+    d->menus.openSupport();
 }
 
 void ZrMainWindow::on_update()
 {
-    d->menus->checkForUpdate();
+    d->updates.checkForUpdate();
 }
 
 void ZrMainWindow::on_about()
 {
-    d->menus->showAbout();
+    d->menus.showAbout();
 }
 
 void ZrMainWindow::on_contactus()
 {
-    d->menus->openContactUs();
+    d->menus.openContactUs();
 }
 
 void ZrMainWindow::onMenuToolsSkinAboutToShow()
 {
-    d->menus->checkCurrentSkin();
+    d->menus.checkCurrentSkin();
 }
 
 void ZrMainWindow::onMenuToolsLangAboutToShow()
 {
-    d->menus->checkCurrentLanguage();
+    d->menus.checkCurrentLanguage();
 }
 
 void ZrMainWindow::onMenuHelpToShow()
 {
-    d->menus->showHelpEntries();
+    d->menus.showHelpEntries();
 }
 
 void ZrMainWindow::on_skinChanged(const QString &strSkinName)
 {
-    d->menus->skinChanged(strSkinName);
+    d->menus.skinChanged(strSkinName);
 }
 
 void ZrMainWindow::on_languageChanged(const QString &strLangName)
 {
-    d->menus->languageChanged(strLangName);
+    d->menus.languageChanged(strLangName);
 }
 
 void ZrMainWindow::onAppUpdateCheckResult(bool bNewVersion, const QString &strReason)
 {
-    d->menus->updateCheckResult(bNewVersion, strReason);
+    d->updates.updateCheckResult(bNewVersion, strReason);
 }
 
 void ZrMainWindow::onCancelUpdateCheck()
 {
-    d->menus->cancelUpdateCheck();
+    d->updates.cancelUpdateCheck();
 }
 
 void ZrMainWindow::updateWindowMask()

@@ -38,7 +38,7 @@ public:
 
     /// True exactly when `content` is not null.
     bool prevSetContentWindow(QWidget *content);
-    /// Hosts `content` (once): takes its caption flags and icon, frames it with the
+    /// Hosts `content` (once): takes its caption flags, title and icon, frames it with the
     /// extended title bar (hidden when `withTitleBar` is false) and, for a
     /// QMainWindow, adds the standard menus to its menu bar and shows that bar in
     /// the title bar's menu row. False for null or when a content is already set.

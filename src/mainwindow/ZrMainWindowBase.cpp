@@ -3,7 +3,9 @@
 #include "ZrWidgetFrame.h"
 #include "ZrWinTitleBarEx.h"
 #include "standardmenus_p.h"
+#include "updateflow_p.h"
 #include "windowframing_p.h"
+#include "windowstate_p.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -21,40 +23,48 @@ Qt::WindowFlags effectiveFlags(Qt::WindowFlags f)
 
 } // namespace
 
-class ZrMainWindowBasePrivate
+// How the frameless base differs: its hooks and its mask.
+class ZrMainWindowBasePrivate : public ZrPrivate::MainWindowKind
 {
 public:
+    explicit ZrMainWindowBasePrivate(ZrMainWindowBase *window)
+        : q(window)
+        , menus(window, *this)
+        , updates(window, *this, menus)
+        , state(window, *this)
+    { }
+
+    const char *context() const override { return "ZrMainWindowBase"; }
+    bool ownTitle(QString &title) override { return q->derivedProcGenerateWindowTitle(title); }
+    void skinChanged() override { q->updateWindowMask(); }
+    bool ownAbout() override { return q->derivedProcShowAboutDialog(); }
+    bool ownUpdatePrompt(ZrApplicationUpdate *updater) override
+    {
+        return q->derivedProcShowUpdateDialog(updater);
+    }
+
+    ZrMainWindowBase *const q;
     ZrPrivate::WindowFraming *framing = nullptr;
-    ZrPrivate::StandardMenus *menus = nullptr;
+    ZrPrivate::StandardMenus menus;
+    ZrPrivate::UpdateFlow updates;
+    ZrPrivate::WindowState state;
     QPointer<ZrWinTitleBarEx> titleBarEx;
 };
 
 ZrMainWindowBase::ZrMainWindowBase(QWidget *parent, Qt::WindowFlags f)
     : QWidget(parent, effectiveFlags(f))
-    , d(new ZrMainWindowBasePrivate)
+    , d(new ZrMainWindowBasePrivate(this))
 {
     setObjectName(QStringLiteral("zrMainWindowBase"));
     d->framing = new ZrPrivate::WindowFraming(this);
-    d->menus = new ZrPrivate::StandardMenus(this, ZrPrivate::StandardMenus::Kind::FramedBase);
-    d->menus->titleHook = [this](QString &title) {
-        return derivedProcGenerateWindowTitle(title);
-    };
-    d->menus->aboutHook = [this] {
-        return derivedProcShowAboutDialog();
-    };
-    d->menus->updatePromptHook = [this](ZrApplicationUpdate *updater) {
-        return derivedProcShowUpdateDialog(updater);
-    };
-    d->menus->skinChangedHook = [this] {
-        updateWindowMask();
-    };
 }
 
 ZrMainWindowBase::~ZrMainWindowBase() = default;
 
 bool ZrMainWindowBase::appendStandardMenus(QMenuBar *menuBar)
 {
-    return d->menus->append(menuBar, this);
+    d->menus.append(menuBar, this);
+    return true;
 }
 
 bool ZrMainWindowBase::postCreateDerivedMainWindow(bool withTitleBar, bool extendedTitleBar,
@@ -70,42 +80,44 @@ bool ZrMainWindowBase::postCreateDerivedMainWindow(bool withTitleBar, bool exten
 
 QMenu *ZrMainWindowBase::menuFile() const
 {
-    return d->menus->menuFile();
+    return d->menus.menuFile();
 }
 
 QMenu *ZrMainWindowBase::menuTools() const
 {
-    return d->menus->menuTools();
+    return d->menus.menuTools();
 }
 
 QMenu *ZrMainWindowBase::menuHelp() const
 {
-    return d->menus->menuHelp();
+    return d->menus.menuHelp();
 }
 
 void ZrMainWindowBase::updateWindowTitle()
 {
-    d->menus->updateWindowTitle();
+    d->state.updateWindowTitle();
 }
 
 QString ZrMainWindowBase::productTitle(int)
 {
-    return d->menus->productTitle();
+    return d->state.productTitle();
 }
 
 void ZrMainWindowBase::retranslateUi()
 {
-    d->menus->retranslate();
+    d->menus.retranslate();
 }
 
 bool ZrMainWindowBase::loadDefaultWindowPos(int minWidth, int minHeight)
 {
-    return d->menus->loadDefaultWindowPos(minWidth, minHeight);
+    d->state.loadDefaultWindowPos(minWidth, minHeight);
+    return true;
 }
 
 bool ZrMainWindowBase::saveWindowPos()
 {
-    return d->menus->saveWindowPos();
+    d->state.saveWindowPos();
+    return true;
 }
 
 bool ZrMainWindowBase::menuBtnSetMenu(QMenu *menu)
@@ -150,32 +162,32 @@ void ZrMainWindowBase::setWindowFlags(Qt::WindowFlags f)
 
 bool ZrMainWindowBase::enableMainWindowInteraction() const
 {
-    return d->menus->interactionEnabled();
+    return d->menus.interactionEnabled();
 }
 
 void ZrMainWindowBase::setMainWindowInteractionEnabled(bool enabled)
 {
-    d->menus->setInteractionEnabled(enabled);
+    d->menus.setInteractionEnabled(enabled);
 }
 
 bool ZrMainWindowBase::isNeedCheckWhenClose() const
 {
-    return d->menus->needCheckWhenClose();
+    return d->updates.needCheckWhenClose();
 }
 
 void ZrMainWindowBase::setNeedCheckWhenClose(bool need)
 {
-    d->menus->setNeedCheckWhenClose(need);
+    d->updates.setNeedCheckWhenClose(need);
 }
 
 QColor ZrMainWindowBase::LinkDefaultColor() const
 {
-    return d->menus->linkDefaultColor();
+    return d->state.linkDefaultColor();
 }
 
 void ZrMainWindowBase::setLinkDefaultColor(const QColor &color)
 {
-    d->menus->setLinkDefaultColor(color);
+    d->state.setLinkDefaultColor(color);
 }
 
 ZrWidgetFrame *ZrMainWindowBase::widgetFrame() const
@@ -195,107 +207,107 @@ ZrWinTitleBarEx *ZrMainWindowBase::titleBarEx() const
 
 void ZrMainWindowBase::on_changeSkin()
 {
-    d->menus->changeSkin(sender());
+    d->menus.changeSkin(sender());
 }
 
 void ZrMainWindowBase::on_changeLang()
 {
-    d->menus->changeLanguage(sender());
+    d->menus.changeLanguage(sender());
 }
 
 void ZrMainWindowBase::on_manual()
 {
-    d->menus->openManual();
+    d->menus.openManual();
 }
 
 void ZrMainWindowBase::on_onlineHelp()
 {
-    d->menus->openOnlineHelp();
+    d->menus.openOnlineHelp();
 }
 
 void ZrMainWindowBase::on_homePage()
 {
-    d->menus->openHomePage();
+    d->menus.openHomePage();
 }
 
 void ZrMainWindowBase::on_package()
 {
-    d->menus->openPackage();
+    d->menus.openPackage();
 }
 
 void ZrMainWindowBase::on_packagePurchase()
 {
-    d->menus->openPackagePurchase();
+    d->menus.openPackagePurchase();
 }
 
 void ZrMainWindowBase::on_product()
 {
-    d->menus->openProduct();
+    d->menus.openProduct();
 }
 
 void ZrMainWindowBase::on_purchase()
 {
-    d->menus->openPurchase();
+    d->menus.openPurchase();
 }
 
 void ZrMainWindowBase::on_support()
 {
-    d->menus->openSupport();
+    d->menus.openSupport();
 }
 
 void ZrMainWindowBase::on_update()
 {
-    d->menus->checkForUpdate();
+    d->updates.checkForUpdate();
 }
 
 void ZrMainWindowBase::on_about()
 {
-    d->menus->showAbout();
+    d->menus.showAbout();
 }
 
 void ZrMainWindowBase::on_contactus()
 {
-    d->menus->openContactUs();
+    d->menus.openContactUs();
 }
 
 void ZrMainWindowBase::onMenuToolsSkinAboutToShow()
 {
-    d->menus->checkCurrentSkin();
+    d->menus.checkCurrentSkin();
 }
 
 void ZrMainWindowBase::onMenuToolsLangAboutToShow()
 {
-    d->menus->checkCurrentLanguage();
+    d->menus.checkCurrentLanguage();
 }
 
 void ZrMainWindowBase::onMenuHelpToShow()
 {
-    d->menus->showHelpEntries();
+    d->menus.showHelpEntries();
 }
 
 void ZrMainWindowBase::on_skinChanged(const QString &strSkinName)
 {
-    d->menus->skinChanged(strSkinName);
+    d->menus.skinChanged(strSkinName);
 }
 
 void ZrMainWindowBase::on_languageChanged(const QString &strLangName)
 {
-    d->menus->languageChanged(strLangName);
+    d->menus.languageChanged(strLangName);
 }
 
 void ZrMainWindowBase::onAppUpdateCheckResult(bool bNewVersion, const QString &strReason)
 {
-    d->menus->updateCheckResult(bNewVersion, strReason);
+    d->updates.updateCheckResult(bNewVersion, strReason);
 }
 
 void ZrMainWindowBase::onCancelUpdateCheck()
 {
-    d->menus->cancelUpdateCheck();
+    d->updates.cancelUpdateCheck();
 }
 
 void ZrMainWindowBase::showUpdateDialog()
 {
-    d->menus->showUpdateDialog();
+    d->updates.showUpdateDialog();
 }
 
 void ZrMainWindowBase::updateWindowMask()

@@ -41,7 +41,7 @@ public:
     ~ZrMainWindowBase() override;
 
     /// Adds File (with Exit), Tools (Skin, Language) and Help to `menuBar`, reusing the
-    /// window's menus "menuFile", "menuTools", "menuHelp" and the action "fileExit".
+    /// window's menus "menuFile", "menuTools", "menuHelp" and the File menu's action "fileExit".
     bool appendStandardMenus(QMenuBar *menuBar);
     /// Wraps the derived form with the frame and the title bar (the extended one
     /// holding `menuBar` when `extendedTitleBar`), sets the title and the mask.
@@ -136,6 +136,7 @@ protected:
 private:
     Q_DISABLE_COPY(ZrMainWindowBase)
     std::unique_ptr<ZrMainWindowBasePrivate> const d;
+    friend class ZrMainWindowBasePrivate;
 };
 
 #endif

@@ -30,7 +30,7 @@ public:
     ~ZrNativeMainWindow() override;
 
     /// Adds File (with Exit), Tools (Skin, Language) and Help to `menuBar`, reusing the
-    /// window's menus "menuFile", "menuTools", "menuHelp" and the action "fileExit".
+    /// window's menus "menuFile", "menuTools", "menuHelp" and the File menu's action "fileExit".
     bool appendStandardMenus(QMenuBar *menuBar);
 
     /// The standard menus; null before appendStandardMenus().
@@ -88,6 +88,7 @@ protected:
 private:
     Q_DISABLE_COPY(ZrNativeMainWindow)
     std::unique_ptr<ZrNativeMainWindowPrivate> const d;
+    friend class ZrNativeMainWindowPrivate;
 };
 
 #endif

@@ -1,74 +1,25 @@
 #include "standardmenus_p.h"
 
-#include "Framework.h"
-#include "ZrApplicationUpdate.h"
+#include "ZrAboutDlg.h"
+#include "ZrMessageBox.h"
 #include "ZrProductInfo.h"
 #include "ZrResourceMgr.h"
 #include "ZrSettings.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
-#include <QScreen>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 namespace ZrPrivate {
 
 namespace {
-
-// Each text once per main window class, so that lupdate lists it in all three
-// contexts; the source texts of a row are the same.
-const char *const menuTexts[StandardMenus::TextCount][3] = {
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&File"), QT_TRANSLATE_NOOP("ZrMainWindow", "&File"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&File")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "E&xit"), QT_TRANSLATE_NOOP("ZrMainWindow", "E&xit"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "E&xit")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Tools"), QT_TRANSLATE_NOOP("ZrMainWindow", "&Tools"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Tools")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "S&kin"), QT_TRANSLATE_NOOP("ZrMainWindow", "S&kin"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "S&kin")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Language"), QT_TRANSLATE_NOOP("ZrMainWindow", "&Language"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Language")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Help"), QT_TRANSLATE_NOOP("ZrMainWindow", "&Help"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Help")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "Pur&chase Package"),
-     QT_TRANSLATE_NOOP("ZrMainWindow", "Pur&chase Package"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "Pur&chase Package")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Purchase"), QT_TRANSLATE_NOOP("ZrMainWindow", "&Purchase"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Purchase")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&User Help"), QT_TRANSLATE_NOOP("ZrMainWindow", "&User Help"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&User Help")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Online Help"), QT_TRANSLATE_NOOP("ZrMainWindow", "&Online Help"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Online Help")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Support"), QT_TRANSLATE_NOOP("ZrMainWindow", "&Support"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Support")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "Up&date..."), QT_TRANSLATE_NOOP("ZrMainWindow", "Up&date..."),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "Up&date...")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Home Page"), QT_TRANSLATE_NOOP("ZrMainWindow", "&Home Page"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Home Page")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&Visit Product"),
-     QT_TRANSLATE_NOOP("ZrMainWindow", "&Visit Product"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&Visit Product")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "&About..."), QT_TRANSLATE_NOOP("ZrMainWindow", "&About..."),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "&About...")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "Check for Updates"),
-     QT_TRANSLATE_NOOP("ZrMainWindow", "Check for Updates"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "Check for Updates")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "Checking for updates..."),
-     QT_TRANSLATE_NOOP("ZrMainWindow", "Checking for updates..."),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "Checking for updates...")},
-    {QT_TRANSLATE_NOOP("ZrMainWindowBase", "Update Check"), QT_TRANSLATE_NOOP("ZrMainWindow", "Update Check"),
-     QT_TRANSLATE_NOOP("ZrNativeMainWindow", "Update Check")},
-};
-
-const char geometryKey[] = "Application/geometry";
 
 QMenu *findMenu(QObject *root, const char *name)
 {
@@ -82,36 +33,14 @@ void openLink(const QString &link)
 
 } // namespace
 
-StandardMenus::StandardMenus(QWidget *window, Kind kind)
-    : QObject(window)
-    , m_window(window)
+StandardMenus::StandardMenus(QWidget *window, MainWindowKind &kind)
+    : m_window(window)
     , m_kind(kind)
-{
-    if (ZrApplicationUpdate *updater = Framework::applicationUpdate())
-        connect(updater, &ZrApplicationUpdate::appUpdateCheckResult, this, &StandardMenus::updateCheckResult);
-}
+{ }
 
 StandardMenus::~StandardMenus() = default;
 
-const char *StandardMenus::context() const
-{
-    switch (m_kind) {
-    case Kind::HostedMainWindow:
-        return "ZrMainWindow";
-    case Kind::NativeFrame:
-        return "ZrNativeMainWindow";
-    case Kind::FramedBase:
-        break;
-    }
-    return "ZrMainWindowBase";
-}
-
-QString StandardMenus::text(Text which) const
-{
-    return QCoreApplication::translate(context(), menuTexts[which][0]);
-}
-
-bool StandardMenus::append(QMenuBar *menuBar, QObject *searchRoot)
+void StandardMenus::append(QMenuBar *menuBar, QObject *searchRoot)
 {
     m_menuBar = menuBar;
     // Menus the framework creates belong to the menu bar; without one, to the window.
@@ -155,13 +84,11 @@ bool StandardMenus::append(QMenuBar *menuBar, QObject *searchRoot)
     if (!resources->installSkins().isEmpty()) {
         m_skinMenu = createSubmenu(resources->installSkins(), &StandardMenus::checkCurrentSkin,
                                    &StandardMenus::changeSkin, firstTool);
-        m_skinMenuAction = m_skinMenu->menuAction();
         submenus = true;
     }
     if (!resources->installLanguages().isEmpty()) {
         m_languageMenu = createSubmenu(resources->installLanguages(), &StandardMenus::checkCurrentLanguage,
                                        &StandardMenus::changeLanguage, firstTool);
-        m_languageMenuAction = m_languageMenu->menuAction();
         submenus = true;
     }
     if (firstTool && submenus)
@@ -178,24 +105,25 @@ bool StandardMenus::append(QMenuBar *menuBar, QObject *searchRoot)
 
     const ZrProductInfo *product = ZrProductInfo::instance();
     if (product->isPackageSubItem() && product->isShowPurchaseUIs()) {
-        m_purchasePackageAction = addHelpEntry(PurchasePackageText, &StandardMenus::openPackagePurchase);
+        m_purchasePackageAction =
+            addHelpEntry(MainWindowKind::PurchasePackageText, &StandardMenus::openPackagePurchase);
         m_menuHelp->addSeparator();
     }
     if (!product->freeProgram() && product->isShowPurchaseUIs())
-        m_purchaseAction = addHelpEntry(PurchaseText, &StandardMenus::openPurchase);
+        m_purchaseAction = addHelpEntry(MainWindowKind::PurchaseText, &StandardMenus::openPurchase);
     if (!product->freeProgram())
         m_menuHelp->addSeparator();
-    m_userHelpAction = addHelpEntry(UserHelpText, &StandardMenus::openManual);
-    m_onlineHelpAction = addHelpEntry(OnlineHelpText, &StandardMenus::openOnlineHelp);
-    m_supportAction = addHelpEntry(SupportText, &StandardMenus::openSupport);
+    m_userHelpAction = addHelpEntry(MainWindowKind::UserHelpText, &StandardMenus::openManual);
+    m_onlineHelpAction = addHelpEntry(MainWindowKind::OnlineHelpText, &StandardMenus::openOnlineHelp);
+    m_supportAction = addHelpEntry(MainWindowKind::SupportText, &StandardMenus::openSupport);
     if (product->isSupportAutoUpdate() && !product->updateUrl().isEmpty())
-        m_updateAction = addHelpEntry(UpdateText, &StandardMenus::checkForUpdate);
+        m_updateAction = addHelpEntry(MainWindowKind::UpdateText, &StandardMenus::updateRequested);
     m_menuHelp->addSeparator();
-    m_homePageAction = addHelpEntry(HomePageText, &StandardMenus::openHomePage);
+    m_homePageAction = addHelpEntry(MainWindowKind::HomePageText, &StandardMenus::openHomePage);
     if (!product->productUrl().isEmpty())
-        m_visitProductAction = addHelpEntry(VisitProductText, &StandardMenus::openProduct);
+        m_visitProductAction = addHelpEntry(MainWindowKind::VisitProductText, &StandardMenus::openProduct);
     m_menuHelp->addSeparator();
-    m_aboutAction = addHelpEntry(AboutText, &StandardMenus::showAbout);
+    m_aboutAction = addHelpEntry(MainWindowKind::AboutText, &StandardMenus::showAbout);
 
     // An interaction lock set before the menus existed holds for them too.
     if (!m_interactionEnabled) {
@@ -203,7 +131,6 @@ bool StandardMenus::append(QMenuBar *menuBar, QObject *searchRoot)
         setInteractionEnabled(false);
     }
     retranslate();
-    return true;
 }
 
 QMenu *StandardMenus::createSubmenu(const QStringList &names, void (StandardMenus::*aboutToShow)(),
@@ -237,55 +164,52 @@ QAction *StandardMenus::addHelpEntry(Text which, void (StandardMenus::*command)(
 void StandardMenus::retranslate()
 {
     if (m_menuFile)
-        m_menuFile->setTitle(text(FileText));
+        m_menuFile->setTitle(m_kind.text(MainWindowKind::FileText));
     if (m_exitAction)
-        m_exitAction->setText(text(ExitText));
+        m_exitAction->setText(m_kind.text(MainWindowKind::ExitText));
     if (m_menuTools)
-        m_menuTools->setTitle(text(ToolsText));
+        m_menuTools->setTitle(m_kind.text(MainWindowKind::ToolsText));
     ZrResourceMgr *resources = ZrResourceMgr::instance();
     if (m_skinMenu) {
-        m_skinMenu->setTitle(text(SkinText));
+        m_skinMenu->setTitle(m_kind.text(MainWindowKind::SkinText));
         for (QAction *action : m_skinMenu->actions())
             action->setText(resources->nativeSkinName(action->data().toString()));
     }
     if (m_languageMenu) {
-        m_languageMenu->setTitle(text(LanguageText));
+        m_languageMenu->setTitle(m_kind.text(MainWindowKind::LanguageText));
         for (QAction *action : m_languageMenu->actions())
             action->setText(resources->nativeLanguageName(action->data().toString()));
     }
     if (m_menuHelp)
-        m_menuHelp->setTitle(text(HelpText));
+        m_menuHelp->setTitle(m_kind.text(MainWindowKind::HelpText));
     for (const auto &entry : std::as_const(m_helpTexts)) {
         if (entry.first)
-            entry.first->setText(text(entry.second));
+            entry.first->setText(m_kind.text(entry.second));
     }
     if (m_userHelpAction)
         m_userHelpAction->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-QString StandardMenus::productTitle() const
-{
-    QString title;
-    if (titleHook && titleHook(title))
-        return title;
-    return ZrProductInfo::instance()->productName();
-}
-
-void StandardMenus::updateWindowTitle()
-{
-    m_window->setWindowTitle(productTitle());
-    if (titleChangedHook)
-        titleChangedHook();
-}
-
 void StandardMenus::openManual()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
-    QString path = folder + QLatin1Char('/') + ZrProductInfo::instance()->manualFile();
-    if (m_kind != Kind::HostedMainWindow && !QFileInfo(path).isFile())
-        path = folder + QStringLiteral("/help.CHM");
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString manual = ZrProductInfo::instance()->manualFile();
+    QString path = folder + manual;
+    if (m_kind.hasHelpFileFallback() && !QFileInfo(path).isFile())
+        path = folder + QStringLiteral("help.CHM");
+    if (!QFileInfo(path).isFile()) {
+        tellAboutManual(MainWindowKind::UserHelpMissingText, manual);
+        return;
+    }
     // A local file URL on every system ("file:///" before a Unix path would give four slashes).
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        tellAboutManual(MainWindowKind::UserHelpUnopenedText, QFileInfo(path).fileName());
+}
+
+void StandardMenus::tellAboutManual(Text message, const QString &file)
+{
+    ZrMessageBox::information(m_window, m_kind.text(MainWindowKind::UserHelpTitleText),
+                              m_kind.text(message).arg(file));
 }
 
 void StandardMenus::openOnlineHelp()
@@ -378,8 +302,7 @@ void StandardMenus::checkCurrentLanguage()
 
 void StandardMenus::skinChanged(const QString &name)
 {
-    if (skinChangedHook)
-        skinChangedHook();
+    m_kind.skinChanged();
     checkEntry(m_skinMenu, name);
     ZrSettings::instance()->setCurrentSkin(name);
 }
@@ -388,36 +311,6 @@ void StandardMenus::languageChanged(const QString &code)
 {
     checkEntry(m_languageMenu, code);
     ZrSettings::instance()->setCurrentLanguage(code);
-}
-
-bool StandardMenus::loadDefaultWindowPos(int minWidth, int minHeight)
-{
-    if (minWidth != 0 && minHeight != 0) {
-        const double zoom = ZrResourceMgr::getZoomDPI();
-        m_window->setMinimumSize(int(minWidth * zoom), int(minHeight * zoom));
-    }
-    const QByteArray geometry =
-        ZrSettings::instance()->applicationParam(QLatin1String(geometryKey), QByteArray()).toByteArray();
-    if (!geometry.isEmpty() && m_window->restoreGeometry(geometry))
-        return true;
-    // Nothing stored, or bytes that are no geometry: the natural size, centred.
-    m_window->adjustSize();
-    QScreen *screen = m_window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return true;
-    const QRect s = screen->geometry();
-    const int w = qMin(m_window->width(), s.width());
-    const int h = qMin(m_window->height(), s.height());
-    m_window->setGeometry((s.left() + s.right()) / 2 - w / 2, (s.top() + s.bottom()) / 2 - h / 2, w, h);
-    return true;
-}
-
-bool StandardMenus::saveWindowPos()
-{
-    ZrSettings::instance()->setApplicationParam(QLatin1String(geometryKey), m_window->saveGeometry());
-    return true;
 }
 
 void StandardMenus::setInteractionEnabled(bool enabled)
@@ -431,12 +324,15 @@ void StandardMenus::setInteractionEnabled(bool enabled)
     }
 }
 
-void StandardMenus::setLinkDefaultColor(const QColor &color)
+void StandardMenus::showAbout()
 {
-    m_linkDefaultColor = color;
-    QPalette palette = QApplication::palette();
-    palette.setBrush(QPalette::All, QPalette::Link, QBrush(color, Qt::SolidPattern));
-    QApplication::setPalette(palette);
+    if (m_kind.ownAbout())
+        return;
+    QPointer<ZrAboutDlg> about = new ZrAboutDlg(m_window);
+    if (m_kind.placesAboutBox())
+        about->adjuestDlgSizeAndShow(m_window->window());
+    about->exec();
+    delete about;
 }
 
 } // namespace ZrPrivate

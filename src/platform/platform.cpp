@@ -7,11 +7,29 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace ZrPrivate {
 
 Platform::~Platform() = default;
 WindowSystem::~WindowSystem() = default;
+
+bool WindowSystem::startSystemDrag(QWindow *window, const QPoint &, Qt::Edges edges)
+{
+    if (!window)
+        return false;
+    return edges ? window->startSystemResize(edges) : window->startSystemMove();
+}
+
+void WindowSystem::watchKeyboardMoveResize(QWidget *, std::function<void(bool)> done)
+{
+    done(true);
+}
+
+bool WindowSystem::windowSystemMaximizes() const
+{
+    return true;
+}
 OpticalDrives::~OpticalDrives() = default;
 InstanceLock::~InstanceLock() = default;
 InstanceLocks::~InstanceLocks() = default;

@@ -5,6 +5,7 @@
 #include "platform_p.h"
 #include "systemmenu_unix_p.h"
 #include "windowsystem_p.h"
+#include "x11windowmanager_p.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 namespace ZrPrivate {
 
@@ -152,6 +154,37 @@ public:
     }
 
     bool systemMoveNeedsButton() const override { return systemMoveNeedsButtonHere(); }
+
+    // Qt's own hand-over on xcb tells the window manager where the pointer was at
+    // the last event the window had, the first motion after the press, and the
+    // window would lag by that first step; the request names the press instead.
+    bool startSystemDrag(QWindow *window, const QPoint &pressGlobalPos, Qt::Edges edges) override
+    {
+        if (!onX11())
+            return WindowSystem::startSystemDrag(window, pressGlobalPos, edges);
+        if (!window)
+            return false;
+        return x11StartMoveResize(window, x11PointerMoveResize(edges),
+                                  pressGlobalPos * window->devicePixelRatio());
+    }
+
+    void watchKeyboardMoveResize(QWidget *window, std::function<void(bool)> done) override
+    {
+        // On Wayland the next press starts the move; nothing else offers a keyboard mode.
+        if (systemMoveNeedsButtonHere())
+            done(true);
+        else if (onX11())
+            x11WatchKeyboardGrab(window, std::move(done));
+        else
+            done(false);
+    }
+
+    bool windowSystemMaximizes() const override
+    {
+        return !onX11()
+            || (x11WindowManagerSupports("_NET_WM_STATE_MAXIMIZED_VERT")
+                && x11WindowManagerSupports("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    }
 
     // The window manager maximises to the work area; the window framing keeps a
     // maximised frameless window inside it where one does not.

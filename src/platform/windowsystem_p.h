@@ -3,9 +3,12 @@
 
 #include "platform_p.h"
 
+#include <functional>
+
 class QByteArray;
 class QPoint;
 class QWidget;
+class QWindow;
 
 namespace ZrPrivate {
 
@@ -47,6 +50,26 @@ public:
     /// There the system menu's Move and Size do not start one; the caller lets the
     /// window's next press start it instead.
     virtual bool systemMoveNeedsButton() const = 0;
+
+    /// Hands the drag that a left press at `pressGlobalPos` started on the top-level
+    /// `window` to the window system, while the button is still down: a move when
+    /// `edges` is empty, else a resize of those edges. The window system then takes
+    /// the pointer's travel from the press, so the window ends under the pointer
+    /// however far it went before the hand-over. False where it cannot take the drag
+    /// (no window manager, the offscreen platform); the caller then drags itself.
+    virtual bool startSystemDrag(QWindow *window, const QPoint &pressGlobalPos, Qt::Edges edges);
+
+    /// After the system menu's Move or Size on the top-level `window`: calls `done`
+    /// with true when the window system runs that move or size from the keyboard,
+    /// with false when it does not (it ignored the request, or has no such mode); the
+    /// caller then runs one of its own. `done` runs on the GUI thread, maybe at once,
+    /// and never once `window` is gone.
+    virtual void watchKeyboardMoveResize(QWidget *window, std::function<void(bool started)> done);
+
+    /// Whether the window system maximises a frameless window when asked (an X11
+    /// window manager without the maximised states does not); where it does not, the
+    /// window gives itself the work area.
+    virtual bool windowSystemMaximizes() const;
 
     /// Answers the window system's request for the maximised position and size of
     /// the frameless `window` (WM_GETMINMAXINFO on Windows) with the primary screen's

@@ -1,5 +1,6 @@
 #include "ZrDialogBase.h"
 
+#include "framegeometry_p.h"
 #include "windowframing_p.h"
 
 #include <QCoreApplication>
@@ -116,21 +117,9 @@ void ZrDialogBase::adjuestDlgSizeAndShow(QWidget *widget)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    const QPoint origin = reference ? reference->mapToGlobal(QPoint(0, 0)) : area.topLeft();
-    const QSize around = reference ? reference->geometry().size() : area.size();
-    const int w = width();
-    const int h = height();
-    int x = origin.x() + (around.width() - w) / 2;
-    int y = origin.y() + (around.height() - h) / 2;
-    if (y + h > area.bottom())
-        y = area.bottom() - h;
-    if (y < area.top())
-        y = area.top();
-    if (x + w > area.right())
-        x = area.right() - w;
-    if (x < area.left())
-        x = area.left();
-    setGeometry(x, y, w, h);
+    const QRect around =
+        reference ? QRect(reference->mapToGlobal(QPoint(0, 0)), reference->geometry().size()) : area;
+    setGeometry(QRect(ZrPrivate::centredPlacement(size(), around, area), size()));
 }
 
 void ZrDialogBase::postCreateDerivedDialog(bool withTitleBar, bool extendedTitleBar, QMenuBar *menuBar)

@@ -4,6 +4,7 @@
 #include "ZrWinTitleBarEx.h"
 #include "framegeometry_p.h"
 #include "nineslicemask_p.h"
+#include "windowsystem_p.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -21,7 +22,52 @@ using namespace ZrPrivate;
 
 namespace {
 constexpr int cursorPollInterval = 200;
+// The keyboard move and size: an arrow key's step, with Ctrl a single pixel.
+constexpr int keyboardStep = 10;
+
+bool isMouseOrKeyEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::WindowDeactivate:
+        return true;
+    default:
+        return false;
+    }
 }
+
+// A mouse event of `widget` as its top-level window would have had it.
+QMouseEvent inWindow(const QMouseEvent *event, const QWidget *widget)
+{
+    const QPointingDevice *device = event->pointingDevice();
+    return QMouseEvent(event->type(), widget->mapTo(widget->window(), event->position()),
+                       event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
+                       event->modifiers(), device ? device : QPointingDevice::primaryPointingDevice());
+}
+
+// Sees the events of every widget before the widget does, so that the frame's
+// zones win over whatever child covers them.
+class ApplicationFilter : public QObject
+{
+public:
+    ApplicationFilter(ZrWidgetFramePrivate *frame, QObject *parent)
+        : QObject(parent)
+        , m_frame(frame)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ZrWidgetFramePrivate *const m_frame;
+};
+} // namespace
 
 class ZrWidgetFramePrivate
 {
@@ -45,7 +91,13 @@ public:
     void applyDrag(ZrWidgetFrame::DragMode mode, const QPoint &globalPos);
     bool startSystemDrag(QMouseEvent *event, bool deliverRelease = true);
     void setArmed(ZrWidgetFrame::DragMode mode);
-    bool filterArmed(QObject *watched, QEvent *event);
+    bool filterArmed(QWidget *widget, QEvent *event);
+    bool filterApplication(QObject *watched, QEvent *event);
+    bool filterBand(QWidget *widget, QEvent *event);
+    bool filterKeyboardDrag(QWidget *widget, QEvent *event);
+    void startKeyboardDrag(ZrWidgetFrame::DragMode mode);
+    void stepKeyboardDrag(int dx, int dy);
+    void endKeyboardDrag(bool keep);
     void endDrag();
     void setDragCursor(ZrWidgetFrame::DragMode mode);
     void showHoverCursor(const QPoint &pos);
@@ -77,7 +129,19 @@ public:
     // began so: its events are then taken wherever in the window they arrive.
     ZrWidgetFrame::DragMode armedMode = ZrWidgetFrame::DragNone;
     bool armedDragRunning = false;
+    // A press in a resize zone that landed on a child: the frame keeps that
+    // child's events until the button is released.
+    bool bandDrag = false;
+    // The keyboard move or size in progress and the geometry Escape gives back.
+    ZrWidgetFrame::DragMode keyboardMode = ZrWidgetFrame::DragNone;
+    QRect keyboardStartGeometry;
+    QObject *applicationFilter = nullptr;
 };
+
+bool ApplicationFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    return m_frame->filterApplication(watched, event);
+}
 
 void ZrWidgetFramePrivate::setDragCursor(ZrWidgetFrame::DragMode mode)
 {
@@ -136,9 +200,10 @@ bool ZrWidgetFramePrivate::startSystemDrag(QMouseEvent *event, bool deliverRelea
     const QPoint origin = (event->globalPosition() - event->position()).toPoint();
     if (handle->position() != origin)
         handle->setPosition(origin);
-    const bool started = dragMode == ZrWidgetFrame::DragMove
-        ? handle->startSystemMove()
-        : handle->startSystemResize(frameDragEdges(dragMode));
+    // From the press: the window system measures the pointer's travel from there,
+    // so the first step is not lost.
+    const bool started =
+        windowSystem().startSystemDrag(handle, start.pressGlobalPos, frameDragEdges(dragMode));
     if (!started || !deliverRelease)
         return started;
     // The window system now holds the pointer and keeps the button's release to
@@ -212,23 +277,18 @@ void ZrWidgetFramePrivate::setArmed(ZrWidgetFrame::DragMode mode)
     armedMode = mode;
     // While armed, every press on the window is the frame's, whichever widget it hits.
     if (mode != ZrWidgetFrame::DragNone) {
-        qApp->installEventFilter(q);
         Qt::CursorShape shape = Qt::SizeAllCursor;
         frameDragCursor(mode, &shape);
         window->setCursor(shape);
     } else if (!armedDragRunning) {
-        qApp->removeEventFilter(q);
         window->unsetCursor();
     }
 }
 
 // The events of an armed window, seen application-wide before any of its widgets:
 // true when the frame took the event.
-bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
+bool ZrWidgetFramePrivate::filterArmed(QWidget *widget, QEvent *event)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != window)
-        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         if (armedMode == ZrWidgetFrame::DragNone)
@@ -248,7 +308,6 @@ bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
         // The button is down now: the window system can take the drag at once.
         if (startSystemDrag(&press, false)) {
             endDrag();
-            qApp->removeEventFilter(q);
             return true;
         }
         handover = Handover::Manual;
@@ -266,7 +325,6 @@ bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonRelease) {
             applyDrag(dragMode, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
             endDrag();
-            qApp->removeEventFilter(q);
         }
         return true;
     case QEvent::KeyPress:
@@ -277,6 +335,165 @@ bool ZrWidgetFramePrivate::filterArmed(QObject *watched, QEvent *event)
     case QEvent::WindowDeactivate:
         if (widget == window && armedMode != ZrWidgetFrame::DragNone)
             setArmed(ZrWidgetFrame::DragNone);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ZrWidgetFramePrivate::filterApplication(QObject *watched, QEvent *event)
+{
+    if (!isMouseOrKeyEvent(event->type()) || !watched->isWidgetType() || !window)
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != window)
+        return false;
+    if (keyboardMode != ZrWidgetFrame::DragNone)
+        return filterKeyboardDrag(widget, event);
+    if (armedMode != ZrWidgetFrame::DragNone || armedDragRunning)
+        return filterArmed(widget, event);
+    // The window's own events reach the frame's filter on the window.
+    if (widget == window)
+        return false;
+    return filterBand(widget, event);
+}
+
+// The resize zones along the window's outline belong to the frame, whatever child
+// reaches into them: a press there resizes and never reaches the child (a button
+// at the edge is not clicked), and the child sees nothing of the drag either.
+bool ZrWidgetFramePrivate::filterBand(QWidget *widget, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || window->isMaximized())
+            return false;
+        const QMouseEvent local = inWindow(mouse, widget);
+        const ZrWidgetFrame::DragMode mode =
+            frameHitTest(window->size(), local.position().toPoint(), resizeMargins, resizable());
+        if (mode == ZrWidgetFrame::DragNone || mode == ZrWidgetFrame::DragMove)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            bandDrag = true;
+            startDrag(mode, local.globalPosition().toPoint(), local.position().toPoint());
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        QMouseEvent local = inWindow(mouse, widget);
+        if (!bandDrag) {
+            // A child that tracks the mouse: the zone's cursor at once, not at the next poll.
+            if (mouse->buttons() == Qt::NoButton && !window->isMaximized())
+                showHoverCursor(local.position().toPoint());
+            return false;
+        }
+        if (!(mouse->buttons() & Qt::LeftButton))
+            bandDrag = false;
+        move(&local);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!bandDrag)
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            // After a hand-over this is the release the frame delivered itself.
+            QMouseEvent local = inWindow(mouse, widget);
+            release(&local);
+            bandDrag = false;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void ZrWidgetFramePrivate::startKeyboardDrag(ZrWidgetFrame::DragMode mode)
+{
+    if (!window || mode == ZrWidgetFrame::DragNone || window->isMaximized() || !window->isVisible())
+        return;
+    if (mode != ZrWidgetFrame::DragMove && !resizable())
+        return;
+    setArmed(ZrWidgetFrame::DragNone);
+    endDrag();
+    keyboardMode = mode;
+    keyboardStartGeometry = window->geometry();
+    Qt::CursorShape shape = Qt::SizeAllCursor;
+    frameDragCursor(mode, &shape);
+    window->setCursor(shape);
+    window->activateWindow();
+}
+
+void ZrWidgetFramePrivate::stepKeyboardDrag(int dx, int dy)
+{
+    if (keyboardMode == ZrWidgetFrame::DragMove) {
+        window->move(window->pos() + QPoint(dx, dy));
+        return;
+    }
+    // Size: the arrows move the right and bottom edges, within the window's limits.
+    const QSize limited =
+        (window->size() + QSize(dx, dy)).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    window->resize(limited);
+}
+
+void ZrWidgetFramePrivate::endKeyboardDrag(bool keep)
+{
+    keyboardMode = ZrWidgetFrame::DragNone;
+    if (!keep)
+        window->setGeometry(keyboardStartGeometry);
+    window->unsetCursor();
+}
+
+// The keyboard move or size takes every key and click of the window: the arrows
+// move or size it, Return or a click ends it where it is, Escape gives the window
+// back its geometry; the window losing activation ends it, too.
+bool ZrWidgetFramePrivate::filterKeyboardDrag(QWidget *widget, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // No shortcut of the window runs while its keys move it.
+        event->accept();
+        return true;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int step = key->modifiers().testFlag(Qt::ControlModifier) ? 1 : keyboardStep;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            stepKeyboardDrag(-step, 0);
+            break;
+        case Qt::Key_Right:
+            stepKeyboardDrag(step, 0);
+            break;
+        case Qt::Key_Up:
+            stepKeyboardDrag(0, -step);
+            break;
+        case Qt::Key_Down:
+            stepKeyboardDrag(0, step);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            endKeyboardDrag(true);
+            break;
+        case Qt::Key_Escape:
+            endKeyboardDrag(false);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        endKeyboardDrag(true);
+        return true;
+    case QEvent::WindowDeactivate:
+        if (widget == window)
+            endKeyboardDrag(true);
         return false;
     default:
         return false;
@@ -304,7 +521,11 @@ ZrWidgetFrame::ZrWidgetFrame(QWidget *parent)
     setGeometry(QRect(0, 0, 0, 0));
 }
 
-ZrWidgetFrame::~ZrWidgetFrame() = default;
+ZrWidgetFrame::~ZrWidgetFrame()
+{
+    // Before the private part goes: the filter calls into it.
+    delete d->applicationFilter;
+}
 
 bool ZrWidgetFrame::attachWindow(QWidget *window, bool extendedTitleBar, QMenuBar *menuBar)
 {
@@ -325,6 +546,8 @@ bool ZrWidgetFrame::attachWindow(QWidget *window, bool extendedTitleBar, QMenuBa
         d->titleBar = bar;
     }
     window->installEventFilter(this);
+    d->applicationFilter = new ApplicationFilter(d.get(), this);
+    qApp->installEventFilter(d->applicationFilter);
     if (!window->hasMouseTracking())
         window->setAttribute(Qt::WA_MouseTracking);
     return true;
@@ -370,6 +593,16 @@ ZrWidgetFrame::DragMode ZrWidgetFrame::dragMode() const
 void ZrWidgetFrame::armDrag(DragMode mode)
 {
     d->setArmed(mode);
+}
+
+void ZrWidgetFrame::startKeyboardDrag(DragMode mode)
+{
+    d->startKeyboardDrag(mode);
+}
+
+ZrWidgetFrame::DragMode ZrWidgetFrame::keyboardDrag() const
+{
+    return d->keyboardMode;
 }
 
 ZrWidgetFrame::DragMode ZrWidgetFrame::armedDrag() const
@@ -441,8 +674,6 @@ void ZrWidgetFrame::detectAndSetMouseDragmode()
 
 bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((d->armedMode != DragNone || d->armedDragRunning) && d->filterArmed(watched, event))
-        return true;
     // A maximised window ignores the mouse, so nothing would take back a resize
     // cursor shown at an edge (a maximise button at the top edge shows one) or
     // finish a drag in progress.
@@ -455,7 +686,8 @@ bool ZrWidgetFrame::eventFilter(QObject *watched, QEvent *event)
             d->pollTimer->start(cursorPollInterval);
         }
     }
-    if (watched == d->window && !d->window->isMaximized()) {
+    // While the keyboard moves the window, the mouse does not drag it.
+    if (watched == d->window && !d->window->isMaximized() && d->keyboardMode == DragNone) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             d->press(static_cast<QMouseEvent *>(event));

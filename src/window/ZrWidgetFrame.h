@@ -20,10 +20,12 @@ class ZrWidgetFramePrivate;
  *
  * Where the window system moves and resizes windows itself (a window manager on
  * X11, Wayland, Windows), a drag is handed over to it on the first mouse move
- * after the press, so that the window snaps and tiles like any other; where it
+ * after the press, measured from the press, so that the window snaps and tiles
+ * like any other and ends under the pointer; where it
  * cannot (no window manager, the offscreen platform), the frame sets the geometry
  * itself, holding the cursor inside the work area and the size within the
- * window's minimum and maximum. The zones and cursors are always the frame's.
+ * window's minimum and maximum. The zones and cursors are always the frame's: the
+ * resize zones along the outline win over any child that reaches into them.
  *
  * Skins configure it on the type selector "ZrWidgetFrame":
  * @code
@@ -92,6 +94,17 @@ public:
     void armDrag(DragMode mode);
     /// The drag armDrag() is waiting to start, DragNone when there is none.
     DragMode armedDrag() const;
+
+    /// Moves (DragMove) or sizes (a resize mode; the arrows move the right and
+    /// bottom edges) the window from the keyboard, as the system menu's Move and Size
+    /// do where the window system offers no keyboard mode of its own: each arrow key
+    /// a step of 10 pixels (1 with Ctrl), Return or a click ends it where it is,
+    /// Escape gives the window back the geometry it had; the window losing
+    /// activation ends it where it is. Nothing happens to a maximised or hidden
+    /// window, nor a resize of a window that cannot be resized.
+    void startKeyboardDrag(DragMode mode);
+    /// The keyboard move or size in progress, DragNone when there is none.
+    DragMode keyboardDrag() const;
 
     QString maskImage() const;
     void setMaskImage(const QString &path);

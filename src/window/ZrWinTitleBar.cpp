@@ -420,14 +420,26 @@ void ZrWinTitleBar::showSystemMenu(const QPoint &pos)
     const QPoint globalPos = mapToGlobal(QPoint(qMax(pos.x(), 0), qMax(pos.y(), 0)));
     QPointer<QWidget> guard(top);
     const ZrPrivate::SystemCommand command = ZrPrivate::windowSystem().runSystemMenu(top, globalPos, state);
-    // Where only a held button starts a move, the window's next press does.
     const bool moveOrSize =
         command == ZrPrivate::SystemCommand::Move || command == ZrPrivate::SystemCommand::Size;
-    if (!guard || !moveOrSize || !ZrPrivate::windowSystem().systemMoveNeedsButton())
+    if (!guard || !moveOrSize)
         return;
-    if (auto *frame = top->findChild<ZrWidgetFrame *>(QString(), Qt::FindDirectChildrenOnly))
-        frame->armDrag(command == ZrPrivate::SystemCommand::Move ? ZrWidgetFrame::DragMove
-                                                                 : ZrWidgetFrame::DragBottomRight);
+    QPointer<ZrWidgetFrame> frame = top->findChild<ZrWidgetFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!frame)
+        return;
+    const ZrWidgetFrame::DragMode mode =
+        command == ZrPrivate::SystemCommand::Move ? ZrWidgetFrame::DragMove : ZrWidgetFrame::DragBottomRight;
+    // Where only a held button starts a move, the window's next press does.
+    if (ZrPrivate::windowSystem().systemMoveNeedsButton()) {
+        frame->armDrag(mode);
+        return;
+    }
+    // Where the window system ignores the request, the frame moves or sizes the
+    // window from the keyboard itself.
+    ZrPrivate::windowSystem().watchKeyboardMoveResize(top, [frame, mode](bool started) {
+        if (!started && frame)
+            frame->startKeyboardDrag(mode);
+    });
 }
 
 ZrWinTitleBar::TitleAlign ZrWinTitleBar::titleAlign() const

@@ -167,6 +167,23 @@ QPoint frameMovePosition(const FrameDragStart &start, const QPoint &pos)
     return start.startWindowPos + (pos - start.pressGlobalPos);
 }
 
+QPoint centredPlacement(const QSize &size, const QRect &reference, const QRect &area)
+{
+    int x = reference.x() + (reference.width() - size.width()) / 2;
+    int y = reference.y() + (reference.height() - size.height()) / 2;
+    if (area.isEmpty())
+        return QPoint(x, y);
+    if (y + size.height() > area.bottom())
+        y = area.bottom() - size.height();
+    if (y < area.top())
+        y = area.top();
+    if (x + size.width() > area.right())
+        x = area.right() - size.width();
+    if (x < area.left())
+        x = area.left();
+    return QPoint(x, y);
+}
+
 QRect fitIntoWorkArea(const QRect &geometry, const QRect &available)
 {
     if (available.isEmpty() || available.contains(geometry))

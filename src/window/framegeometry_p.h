@@ -74,6 +74,12 @@ QRect frameDragGeometry(ZrWidgetFrame::DragMode mode, const FrameDragStart &star
 /// The top-left corner a move puts the window at with the cursor at `pos`.
 QPoint frameMovePosition(const FrameDragStart &start, const QPoint &pos);
 
+/// The top-left corner of a window of `size` centred over `reference` (global
+/// coordinates; the halves truncated toward zero), then held inside `area`: pushed
+/// up and left where it would reach past the area's last row or column, then down
+/// and right where it would start before its first. An empty `area` holds nothing.
+QPoint centredPlacement(const QSize &size, const QRect &reference, const QRect &area);
+
 /// `geometry` shrunk and shifted so that it lies within `available`; unchanged
 /// when it already does or `available` is empty.
 QRect fitIntoWorkArea(const QRect &geometry, const QRect &available);

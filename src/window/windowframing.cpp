@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ const char windowFlagsProperty[] = "windowFlags";
 const char windowFlagsExProperty[] = "windowFlagsEx";
 const char spaceStyleProperty[] = "SysBtnSpaceStyle";
 constexpr int workAreaSettleMs = 100;
+constexpr int placementSettleMs = 1000;
 
 bool hasSlot(const QObject *object, const char *signature)
 {
@@ -33,6 +35,22 @@ bool hasSlot(const QObject *object, const char *signature)
 bool isMaximizedLike(const QWidget *window)
 {
     return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// A Wayland compositor places windows itself; a window cannot even learn where.
+bool windowSystemPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Through the platform window: the widget's own setGeometry() would end the
+// maximised state.
+void setMaximizedGeometry(QWidget *window, const QRect &geometry)
+{
+    if (QWindow *handle = window->windowHandle())
+        handle->setGeometry(geometry);
+    else
+        window->setGeometry(geometry);
 }
 
 } // namespace
@@ -215,18 +233,64 @@ void WindowFraming::keepMaximizedInWorkArea()
     if (!(m_window->windowState() & Qt::WindowMaximized) || !m_window->isWindow())
         return;
     QScreen *screen = m_window->screen();
-    if (!screen || screen != QGuiApplication::primaryScreen())
+    if (!screen)
         return;
     const QRect geometry = m_window->geometry();
-    const QRect fitted = fitIntoWorkArea(geometry, screen->availableGeometry());
-    if (fitted == geometry)
+    if (m_selfMaximized) {
+        if (geometry != screen->availableGeometry())
+            setMaximizedGeometry(m_window, screen->availableGeometry());
         return;
-    // Through the platform window: the widget's own setGeometry() would end the
-    // maximised state.
-    if (QWindow *handle = m_window->windowHandle())
-        handle->setGeometry(fitted);
-    else
-        m_window->setGeometry(fitted);
+    }
+    if (screen != QGuiApplication::primaryScreen())
+        return;
+    const QRect fitted = fitIntoWorkArea(geometry, screen->availableGeometry());
+    if (fitted != geometry)
+        setMaximizedGeometry(m_window, fitted);
+}
+
+// A window manager without the maximised state (i3's floating windows) leaves a
+// maximised window as it was: the window fills the work area itself and a restore
+// gives it back its geometry.
+void WindowFraming::followMaximizedState(Qt::WindowStates oldState)
+{
+    if (!m_window->isWindow())
+        return;
+    const bool maximized = m_window->windowState() & Qt::WindowMaximized;
+    const bool wasMaximized = oldState & Qt::WindowMaximized;
+    if (maximized && !wasMaximized && !windowSystem().windowSystemMaximizes()) {
+        m_selfMaximized = true;
+        m_normalGeometry = m_window->geometry();
+        keepMaximizedInWorkArea();
+    } else if (!maximized && m_selfMaximized) {
+        m_selfMaximized = false;
+        if (!(m_window->windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)))
+            m_window->setGeometry(m_normalGeometry);
+    }
+}
+
+// The toolkit places a dialog over its parent by guessing the size of window-manager
+// decorations from other windows; a frameless dialog over a frameless parent has
+// none, and would land off centre. Centred here before it is mapped (before the
+// dialog's own show handling), unless the application placed it.
+void WindowFraming::centreDialogOnParent()
+{
+    auto *dialog = qobject_cast<QDialog *>(m_window);
+    if (!dialog || !dialog->isWindow() || dialog->testAttribute(Qt::WA_Moved) || windowSystemPlacesWindows())
+        return;
+    QWidget *parent = dialog->parentWidget();
+    if (!parent)
+        return;
+    parent = parent->window();
+    const QScreen *screen = parent->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect reference(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+    // Placed, the dialog's own show handling leaves it there; once shown, the place
+    // counts as the library's choice again, made anew at the next showing.
+    m_centredAt = centredPlacement(dialog->size(), reference, area);
+    m_centredUntil = QDeadlineTimer(placementSettleMs);
+    dialog->move(*m_centredAt);
+    QMetaObject::invokeMethod(
+        dialog, [dialog] { dialog->setAttribute(Qt::WA_Moved, false); }, Qt::QueuedConnection);
 }
 
 bool WindowFraming::eventFilter(QObject *watched, QEvent *event)
@@ -240,11 +304,30 @@ bool WindowFraming::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::WindowStateChange:
+            followMaximizedState(static_cast<QWindowStateChangeEvent *>(event)->oldState());
             scheduleWorkAreaCheck();
             updateWindowMask();
             break;
+        case QEvent::Show:
+            if (!event->spontaneous())
+                centreDialogOnParent();
+            break;
+        case QEvent::MouseButtonPress:
+            m_centredAt.reset();
+            break;
         case QEvent::Move:
             scheduleWorkAreaCheck();
+            // A window manager that centres dialogs itself (i3 on a floating one)
+            // may map it elsewhere; asked once more, it takes the place given. Only
+            // until the first press reaches the dialog: later moves are the user's.
+            if (m_centredAt && event->spontaneous()) {
+                const QPoint centred = *m_centredAt;
+                m_centredAt.reset();
+                if (m_window->pos() != centred && !m_centredUntil.hasExpired()) {
+                    m_window->move(centred);
+                    m_window->setAttribute(Qt::WA_Moved, false);
+                }
+            }
             break;
         case QEvent::Resize:
             scheduleWorkAreaCheck();

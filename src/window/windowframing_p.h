@@ -2,10 +2,14 @@
 #define FRAMEWORK_WINDOWFRAMING_P_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 class QCloseEvent;
 class QMenu;
@@ -85,7 +89,8 @@ public:
     static bool answerMaximizedGeometry(QWidget *window, const QByteArray &eventType, void *message,
                                         qintptr *result);
 
-    /// Keeps a maximised window on the primary screen inside the screen's work area.
+    /// Keeps a maximised window on the primary screen inside the screen's work area;
+    /// one the window maximised itself fills its screen's work area.
     void keepMaximizedInWorkArea();
 
 protected:
@@ -94,6 +99,8 @@ protected:
 private:
     void placeLooseTitleBar();
     void scheduleWorkAreaCheck();
+    void followMaximizedState(Qt::WindowStates oldState);
+    void centreDialogOnParent();
 
     QWidget *const m_window;
     ZrBackgroundWidget *m_background = nullptr;
@@ -101,6 +108,14 @@ private:
     QPointer<QWidget> m_looseTitleBar;
     QPointer<QWidget> m_content;
     QTimer m_workAreaCheck;
+    // Maximised by its own geometry (the window system does not maximise), and the
+    // geometry a restore gives back.
+    bool m_selfMaximized = false;
+    QRect m_normalGeometry;
+    // Where a dialog was centred, until the window system has placed it (before the
+    // first press on it, and a short while after the showing at most).
+    std::optional<QPoint> m_centredAt;
+    QDeadlineTimer m_centredUntil;
 };
 
 } // namespace ZrPrivate

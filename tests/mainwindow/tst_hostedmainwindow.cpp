@@ -1,6 +1,7 @@
 #include "appfixture.h"
 #include "fakedevicenotices.h"
 #include "fakeplatform.h"
+#include "modalwatcher.h"
 
 #include <ZrMainWindow.h>
 #include <ZrWinMenuBarEx.h>
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(titleBar->menuBar()->isAncestorOf(menuBar));
         QCOMPARE(barLayout(menuBar), QStringLiteral("File|View|Tools|Help"));
         QCOMPARE(menuLayout(host.menuFile()), QStringLiteral("Open...|-|Exit"));
-        QCOMPARE(host.windowTitle(), QStringLiteral("Acme Converter"));
+        QCOMPARE(host.windowTitle(), QStringLiteral("Editor"));
 
         host.resize(700, 500);
         host.show();
@@ -128,6 +129,52 @@ private Q_SLOTS:
         QCOMPARE(shownButtons(&host), buttons);
         QVERIFY(!(host.windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(host.property("windowFlags").toInt(), int(host.windowFlags()));
+    }
+
+    void startsWithTheContentsTitle_data()
+    {
+        QTest::addColumn<QString>("contentTitle");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("titled content") << "untitled - Editor"
+                                        << "untitled - Editor";
+        QTest::newRow("untitled content") << ""
+                                          << "Acme Converter";
+    }
+
+    void startsWithTheContentsTitle()
+    {
+        QFETCH(QString, contentTitle);
+        QFETCH(QString, title);
+        ZrMainWindow host;
+        auto *editor = new EditorWindow;
+        editor->setWindowTitle(contentTitle);
+        QSignalSpy titles(&host, &ZrMainWindow::internalWindowTitleChanged);
+        QVERIFY(host.setContentWindow(editor, true));
+        QCOMPARE(host.windowTitle(), title);
+        QCOMPARE(titles.count(), 1);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(host.findChild<QLabel *>(QStringLiteral("lblAppTitle"))->text(), title);
+    }
+
+    void userHelpHasNoFallbackToTellAbout()
+    {
+        // help.CHM is no user help for the host: it says what is missing.
+        TestApplication::writeFile(QStringLiteral("help.CHM"), "ITSF");
+        UrlRecorder recorder;
+        ModalWatcher watcher;
+        ZrMainWindow host;
+        QVERIFY(host.setContentWindow(new EditorWindow, true));
+        host.on_manual();
+        QCOMPARE(watcher.classNames(), QStringList{"ZrMessageBox"});
+        QCOMPARE(watcher.seen.first().title, QStringLiteral("User Help"));
+        QVERIFY(watcher.seen.first().texts.contains(
+            QStringLiteral("The user help \"manual.pdf\" was not found.")));
+        QCOMPARE(recorder.urls, QList<QUrl>());
+        TestApplication::writeFile(QStringLiteral("manual.pdf"), "%PDF");
+        host.on_manual();
+        QCOMPARE(recorder.urls,
+                 QList<QUrl>{QUrl::fromLocalFile(TestApplication::dir() + QStringLiteral("/manual.pdf"))});
     }
 
     void followsTheContentsTitleUntilTheLanguageChanges()

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "modalwatcher.h"
 
 #include <ZrMainWindowBase.h>
 #include <ZrNativeMainWindow.h>
@@ -268,7 +269,7 @@ private Q_SLOTS:
             << "Visit Product" << QUrl(QStringLiteral("https://www.example.com/product/"));
         QTest::newRow("User Help, manual installed")
             << "User Help" << QUrl::fromLocalFile(TestApplication::dir() + QStringLiteral("/manual.pdf"));
-        QTest::newRow("User Help, manual missing")
+        QTest::newRow("User Help, manual missing, help.CHM installed")
             << "User Help!" << QUrl::fromLocalFile(TestApplication::dir() + QStringLiteral("/help.CHM"));
     }
 
@@ -278,14 +279,52 @@ private Q_SLOTS:
         QFETCH(QUrl, url);
         const bool missing = entry.endsWith(QLatin1Char('!'));
         entry.remove(QLatin1Char('!'));
-        if (!missing)
-            TestApplication::writeFile(QStringLiteral("manual.pdf"), "%PDF");
+        TestApplication::writeFile(missing ? QStringLiteral("help.CHM") : QStringLiteral("manual.pdf"),
+                                   "%PDF");
         UrlRecorder recorder;
         FramedWindow framed;
         NativeWindow native;
         menuEntry(framed.menuHelp(), entry)->trigger();
         menuEntry(native.menuHelp(), entry)->trigger();
         QCOMPARE(recorder.urls, (QList<QUrl>{url, url}));
+    }
+
+    void userHelpSaysWhyNothingOpens_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("opener");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("neither the manual nor help.CHM")
+            << false << true << QStringLiteral("The user help \"manual.pdf\" was not found.");
+        QTest::newRow("no program opens the manual")
+            << true << false
+            << QStringLiteral("No program on this computer can open the user help \"manual.pdf\".");
+    }
+
+    void userHelpSaysWhyNothingOpens()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, opener);
+        QFETCH(QString, message);
+        if (installed)
+            TestApplication::writeFile(QStringLiteral("manual.pdf"), "%PDF");
+        // The offscreen platform opens no documents: only a handler does.
+        std::unique_ptr<UrlRecorder> recorder(opener ? new UrlRecorder : nullptr);
+        ModalWatcher watcher;
+        FramedWindow framed;
+        NativeWindow native;
+        QAction *userHelp = menuEntry(framed.menuHelp(), QStringLiteral("User Help"));
+        prepare(framed.menuHelp());
+        QVERIFY(userHelp->isVisible()); // the product names a manual
+        userHelp->trigger();
+        menuEntry(native.menuHelp(), QStringLiteral("User Help"))->trigger();
+        QCOMPARE(watcher.classNames(), (QStringList{"ZrMessageBox", "ZrMessageBox"}));
+        for (const ModalWatcher::Seen &box : std::as_const(watcher.seen)) {
+            QCOMPARE(box.title, QStringLiteral("User Help"));
+            QVERIFY2(box.texts.contains(message), qPrintable(box.texts.join(QLatin1Char('|'))));
+        }
+        if (recorder)
+            QCOMPARE(recorder->urls, QList<QUrl>());
     }
 
     void slotsWithoutAnEntryOpenTheirLinks()

@@ -13,6 +13,7 @@
 #include <ZrUpdateDialog.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -206,6 +207,62 @@ private Q_SLOTS:
         QVERIFY(results.wait(5000));
         QTest::qWait(100);
         QCOMPARE(watcher.classNames(), QStringList());
+    }
+
+    void aCheckAnswersOnce_data()
+    {
+        QTest::addColumn<int>("asker"); // the window that asked, -1 for a timed check
+        QTest::addColumn<int>("active");
+        QTest::addColumn<bool>("newVersion");
+        QTest::addColumn<QStringList>("dialogs");
+        const QStringList prompt{"ZrUpdateDialog"};
+        const QStringList told{"ZrProgressDialog", "ZrMessageBox"};
+        QTest::newRow("timed, frameless window active") << -1 << 0 << true << prompt;
+        QTest::newRow("timed, native window active") << -1 << 1 << true << prompt;
+        QTest::newRow("timed, hosting window active") << -1 << 2 << true << prompt;
+        QTest::newRow("manual from the native window")
+            << 1 << 2 << true << QStringList{"ZrProgressDialog", "ZrUpdateDialog"};
+        QTest::newRow("manual from the hosting window, nothing new") << 2 << 0 << false << told;
+        QTest::newRow("manual from the frameless window, nothing new") << 0 << 1 << false << told;
+    }
+
+    void aCheckAnswersOnce()
+    {
+        QFETCH(int, asker);
+        QFETCH(int, active);
+        QFETCH(bool, newVersion);
+        QFETCH(QStringList, dialogs);
+        m_server->response =
+            TestHttpServer::ok(newVersion ? positiveAnswer() : QByteArray("<update available='0'/>"));
+        UrlRecorder recorder;
+        ModalWatcher watcher;
+        QList<QWidget *> owners;
+        const auto recordOwner = [&owners](QDialog *dialog) {
+            owners << dialog->parentWidget();
+            dialog->reject();
+        };
+        watcher.actions.insert(QStringLiteral("ZrProgressDialog"), [](QDialog *) {});
+        watcher.actions.insert(QStringLiteral("ZrUpdateDialog"), recordOwner);
+        watcher.actions.insert(QStringLiteral("ZrMessageBox"), recordOwner);
+        std::vector<std::unique_ptr<AnyWindow>> windows;
+        for (const char *kind : {"framed", "native", "hosted"}) {
+            windows.push_back(makeWindow(QLatin1String(kind)));
+            windows.back()->widget()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(windows.back()->widget()));
+        }
+        QWidget *activeWindow = windows[active]->widget();
+        activeWindow->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), activeWindow);
+        if (asker >= 0) {
+            windows[asker]->update();
+        } else {
+            QString reason;
+            QVERIFY(Framework::applicationUpdate()->sendCheckUpdateRequest(reason));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.classNames(), dialogs, 5000);
+        QTest::qWait(1200); // a prompt waiting for another dialog would be here by now
+        QCOMPARE(watcher.classNames(), dialogs);
+        QCOMPARE(owners, QList<QWidget *>{windows[asker >= 0 ? asker : active]->widget()});
     }
 
     void aPromptWaitsForTheAboutDialog()

@@ -95,6 +95,7 @@ public:
         QDir(dir() + QStringLiteral("/product")).removeRecursively();
         QDir(dir() + QStringLiteral("/skin")).removeRecursively();
         QFile::remove(dir() + QStringLiteral("/manual.pdf"));
+        QFile::remove(dir() + QStringLiteral("/help.CHM"));
     }
 };
 

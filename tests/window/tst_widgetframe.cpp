@@ -3,7 +3,9 @@
 #include "ZrWinTitleBarEx.h"
 #include "framegeometry_p.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
@@ -85,6 +87,10 @@ private Q_SLOTS:
     void dragsMoveAndResizeTheWindow_data();
     void dragsMoveAndResizeTheWindow();
     void pressWithoutMoveStillReachesTheWindow();
+    void resizeZonesWinOverChildren_data();
+    void resizeZonesWinOverChildren();
+    void keyboardDragMovesAndSizes_data();
+    void keyboardDragMovesAndSizes();
     void hoverShowsTheZoneCursor_data();
     void hoverShowsTheZoneCursor();
     void cursorPollFollowsThePointer();
@@ -414,6 +420,104 @@ void tst_WidgetFrame::dragsMoveAndResizeTheWindow()
     w.drag(from, to);
     QTRY_COMPARE(w.window.geometry(), geometry);
     QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
+}
+
+void tst_WidgetFrame::resizeZonesWinOverChildren_data()
+{
+    // A button covering the whole window: every press lands on it.
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("top-left corner, 2 px in")
+        << QPoint(2, 2) << QPoint(-18, -8) << QRect(80, 90, 320, 210) << 0;
+    QTest::newRow("right edge") << QPoint(298, 100) << QPoint(318, 100) << QRect(100, 100, 320, 200) << 0;
+    QTest::newRow("bottom-right corner, 3 px in")
+        << QPoint(296, 196) << QPoint(306, 226) << QRect(100, 100, 310, 230) << 0;
+    QTest::newRow("left edge") << QPoint(0, 100) << QPoint(30, 100) << QRect(130, 100, 270, 200) << 0;
+    QTest::newRow("inside: the button's own")
+        << QPoint(150, 100) << QPoint(150, 100) << QRect(100, 100, 300, 200) << 1;
+}
+
+void tst_WidgetFrame::resizeZonesWinOverChildren()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, geometry);
+    QFETCH(int, clicks);
+    FramedWindow w;
+    QVERIFY(w.ok);
+    w.frame->setFrameResizeMargin(QStringLiteral("3,3,3,3"));
+    auto *button = new QPushButton(&w.window);
+    button->setGeometry(w.window.rect());
+    button->show();
+    int clicked = 0;
+    connect(button, &QPushButton::clicked, this, [&clicked] { ++clicked; });
+    const QPoint global = w.window.mapToGlobal(to);
+    QTest::mousePress(button, Qt::LeftButton, {}, press);
+    QTest::mouseMove(button, to);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, button->mapFromGlobal(global));
+    QTRY_COMPARE(w.window.geometry(), geometry);
+    QCOMPARE(clicked, clicks);
+    QCOMPARE(w.frame->dragMode(), ZrWidgetFrame::DragNone);
+}
+
+void tst_WidgetFrame::keyboardDragMovesAndSizes_data()
+{
+    QTest::addColumn<ZrWidgetFrame::DragMode>("mode");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QRect>("geometry");
+    using F = ZrWidgetFrame;
+    QTest::newRow("move: arrows, Return")
+        << F::DragMove << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+        << QRect(120, 110, 300, 200);
+    QTest::newRow("move: Ctrl steps a pixel")
+        << F::DragMove << QList<int>{int(Qt::ControlModifier) | Qt::Key_Left, Qt::Key_Enter}
+        << QRect(99, 100, 300, 200);
+    QTest::newRow("move: Escape restores")
+        << F::DragMove << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Escape} << QRect(100, 100, 300, 200);
+    QTest::newRow("size: arrows move the right and bottom edges")
+        << F::DragBottomRight << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+        << QRect(100, 100, 310, 220);
+    QTest::newRow("size: held at the minimum")
+        << F::DragBottomRight << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}
+        << QRect(100, 100, 280, 200);
+    QTest::newRow("size: Escape restores")
+        << F::DragBottomRight << QList<int>{Qt::Key_Right, Qt::Key_Escape} << QRect(100, 100, 300, 200);
+}
+
+void tst_WidgetFrame::keyboardDragMovesAndSizes()
+{
+    QFETCH(ZrWidgetFrame::DragMode, mode);
+    QFETCH(QList<int>, keys);
+    QFETCH(QRect, geometry);
+    FramedWindow w;
+    QVERIFY(w.ok);
+    w.window.setMinimumSize(280, 150);
+    auto *button = new QPushButton(QStringLiteral("focus"), &w.window);
+    button->setGeometry(50, 50, 100, 30);
+    button->show();
+    button->setFocus();
+    int clicked = 0;
+    connect(button, &QPushButton::clicked, this, [&clicked] { ++clicked; });
+    w.frame->startKeyboardDrag(mode);
+    QCOMPARE(w.frame->keyboardDrag(), mode);
+    for (int key : keys)
+        QTest::keyClick(button, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    QCOMPARE(w.frame->keyboardDrag(), ZrWidgetFrame::DragNone);
+    QCOMPARE(w.window.geometry(), geometry);
+    // The keys moved the window and nothing else: the focused button was not pressed.
+    QCOMPARE(clicked, 0);
+    QVERIFY(w.window.cursor().shape() == Qt::ArrowCursor);
+
+    // A click ends it where it is, and is not the button's.
+    w.frame->startKeyboardDrag(mode);
+    QTest::keyClick(button, Qt::Key_Right);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(w.frame->keyboardDrag(), ZrWidgetFrame::DragNone);
+    QCOMPARE(w.window.geometry().right(), geometry.right() + 10);
+    QCOMPARE(clicked, 0);
 }
 
 void tst_WidgetFrame::pressWithoutMoveStillReachesTheWindow()

@@ -60,25 +60,6 @@ public:
     }
 };
 
-// Where the X server has the window: what the user sees, whatever the toolkit believes.
-QPoint serverPosition(const QWidget &window)
-{
-    QProcess p;
-    p.start(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window.winId())});
-    if (!p.waitForFinished())
-        return QPoint(-1, -1);
-    QPoint pos(-1, -1);
-    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("X="))
-            pos.setX(line.mid(2).toInt());
-        else if (line.startsWith("Y="))
-            pos.setY(line.mid(2).toInt());
-    }
-    return pos;
-}
-
 } // namespace
 
 class tst_XDialogDrag : public QObject
@@ -136,7 +117,7 @@ void tst_XDialogDrag::aFreshNonModalDialogMovesByTheDragOnly()
         QVERIFY(dragPointer(grip, grip + drag));
 
         const QPoint moved = serverPosition(dialog) - start;
-        QVERIFY2(qAbs(moved.x() - drag.x()) <= 20 && qAbs(moved.y() - drag.y()) <= 20,
+        QVERIFY2(qAbs(moved.x() - drag.x()) <= 1 && qAbs(moved.y() - drag.y()) <= 1,
                  qPrintable(QStringLiteral("round %1: from %2,%3 moved by %4,%5")
                                 .arg(round)
                                 .arg(start.x())

@@ -154,10 +154,11 @@ void tst_XFrame::draggingTheWindowHandsTheMoveToTheWindowManager()
     QVERIFY(window.childAt(window.mapFromGlobal(grip)) == window.probe);
 
     QVERIFY(dragPointer(grip, grip + QPoint(120, 90)));
-    // The window manager moved it by the pointer's way (to within a step).
+    // The window manager moved it by the pointer's way, to the pixel.
     QTRY_VERIFY(window.pos().x() > start.x() + 90);
+    QTest::qWait(200);
     const QPoint moved = window.pos() - start;
-    QVERIFY2(qAbs(moved.x() - 120) <= 25 && qAbs(moved.y() - 90) <= 25,
+    QVERIFY2(qAbs(moved.x() - 120) <= 1 && qAbs(moved.y() - 90) <= 1,
              qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
     QCOMPARE(window.size(), QSize(400, 300));
     // The release the window manager kept reached the widget that had the press, once.
@@ -187,7 +188,8 @@ void tst_XFrame::draggingAnEdgeHandsTheResizeToTheWindowManager()
 
     QVERIFY(dragPointer(edge, edge + QPoint(80, 0)));
     QTRY_VERIFY(window.width() > 440);
-    QVERIFY2(qAbs(window.width() - 480) <= 20, qPrintable(QString::number(window.width())));
+    QTest::qWait(200);
+    QVERIFY2(qAbs(window.width() - 480) <= 1, qPrintable(QString::number(window.width())));
     QCOMPARE(window.height(), 300);
     QCOMPARE(window.pos(), start);
 

@@ -5,6 +5,7 @@
 #include "ZrWinTitleBar.h"
 
 #include "flagwindow.h"
+#include "xpointer.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -74,16 +75,6 @@ bool choose(Framed &framed, const QString &entry)
     timer->start();
     QTest::mouseRelease(framed.bar, Qt::RightButton, {}, QPoint(framed.bar->width() / 2, 5));
     return clicked;
-}
-
-// Keys typed through the X server, so that the window manager's keyboard grab sees them.
-bool typeKeys(const QStringList &keys)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit
-        && xdotool.exitCode() == 0;
 }
 
 } // namespace
