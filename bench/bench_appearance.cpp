@@ -126,15 +126,15 @@ double timed(Step step)
 // Each iteration switches four times, the library and the hand in turns, so that
 // each side goes once each way between the two skins or languages and both meet
 // the same conditions (caches, installed translators, machine load). The counters
-// are medians over the iterations, per switch, which a busy machine's spikes do not
-// move; overhead_% compares the two medians.
+// are the medians (and the extremes) of the single switches, which a busy machine's
+// spikes do not move; ratio and overhead_% compare the two medians.
 class Pairs
 {
 public:
     void add(double library, double byHand)
     {
-        m_library.push_back(library / 2);
-        m_byHand.push_back(byHand / 2);
+        m_library.push_back(library);
+        m_byHand.push_back(byHand);
     }
 
     void report(benchmark::State &state, double unit)
@@ -174,7 +174,8 @@ void runPairs(benchmark::State &state, Library library, ByHand byHand, double un
         const double hand1 = timed([&] { byHand(1); });
         const double hand2 = timed([&] { byHand(0); });
         const double library2 = timed([&] { library(1); });
-        pairs.add(library1 + library2, hand1 + hand2);
+        pairs.add(library1, hand1);
+        pairs.add(library2, hand2);
         state.SetIterationTime(library1 + hand1 + hand2 + library2);
     }
     pairs.report(state, unit);
