@@ -20,8 +20,11 @@ build="$(cd "${1:-$here/build}" && pwd)"
 port="${PORT:-8765}"
 server="$build/tools/framework-update-server/framework-update-server"
 answer="$build/examples/demo/update/answer.xml"
+# Answers are signed with the demo maker's key (made by the build) and the installer
+# comes from the files folder beside the answer.
+signing=(--signing-key "$build/examples/demo/update/maker.key" --files "$build/examples/demo/update/files")
 
-for file in "$server" "$answer"; do
+for file in "$server" "$answer" "$build/examples/demo/update/maker.key"; do
     if [[ ! -e "$file" ]]; then
         echo "$file is missing: build the project in $build first" >&2
         exit 1
@@ -31,7 +34,7 @@ done
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 
 if [[ $background -eq 0 ]]; then
-    exec "$server" --port "$port" --answer "$answer"
+    exec "$server" --port "$port" --answer "$answer" "${signing[@]}"
 fi
 
 if listening; then
@@ -39,7 +42,7 @@ if listening; then
     exit 0
 fi
 log="$build/update-server.log"
-nohup "$server" --port "$port" --answer "$answer" >>"$log" 2>&1 &
+nohup "$server" --port "$port" --answer "$answer" "${signing[@]}" >>"$log" 2>&1 &
 pid=$!
 for _ in $(seq 50); do
     if listening; then

@@ -13,7 +13,8 @@
 #   native-main-window.png,
 # and of the standard dialogs, each opened by the demo at start (the update prompt fed
 # by the development update server, started here on a free port):
-#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight)
+#   dialog-message-<skin>.png, dialog-about-<skin>.png, dialog-update-<skin>.png (Daylight, Midnight),
+#   updates-page-daylight.png (the Updates page after a check of the signed answer)
 # and of the Pickers page's colour and font dialogs, and the start-up picture once:
 #   color-dialog-<skin>.png, font-dialog-<skin>.png (Daylight, Midnight), splash.png
 # Every start but the one for the start-up picture skips it (--no-splash).
@@ -204,7 +205,8 @@ stop_demo
 # The standard dialogs, each over the demo window, under the same two skins.
 build_dir="$(cd "$(dirname "$demo")/../.." && pwd)"
 server="$build_dir/tools/framework-update-server/framework-update-server"
-"$server" --port 0 --answer "$build_dir/examples/demo/update/answer.xml" 2>"$work/server.log" &
+"$server" --port 0 --answer "$build_dir/examples/demo/update/answer.xml" \
+    --signing-key "$build_dir/examples/demo/update/maker.key" --files "$build_dir/examples/demo/update/files" 2>"$work/server.log" &
 server_pid=$!
 port=""
 for _ in $(seq 1 100); do
@@ -217,6 +219,13 @@ if [ -z "$port" ]; then
     cat "$work/server.log" >&2
     exit 1
 fi
+
+# The Updates page after a check against the signing server: the signed answer, its
+# installer, the channel and the skipped version.
+start_demo 1 --skin Daylight -l en --page updatePage --check-updates --update-url "http://127.0.0.1:$port/update"
+sleep 1
+shoot "$(head -n 1 "$work/windows" | cut -d' ' -f1)" "$out/updates-page-daylight.png"
+stop_demo
 
 for skin in Daylight Midnight; do
     lower="$(echo "$skin" | tr '[:upper:]' '[:lower:]')"

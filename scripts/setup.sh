@@ -8,18 +8,26 @@
 #                                 and replay the fuzz targets' inputs (scripts/fuzz.sh --check)
 #
 # Works as root or as a user with sudo. Build folders: build/ (demo), build-tests/.
+# JOBS sets how many jobs the builds and the tests run at once (default: every core).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "$0: JOBS must be a positive whole number, not '$jobs'" >&2
+    exit 2
+fi
 
 common_packages=(build-essential cmake git pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev
     libgl-dev libxkbcommon-dev libxcb1-dev libudev-dev libssl-dev openssl)
-test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland
-    fonts-dejavu-core fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev
-    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0)
+# The fonts are those the suites look up by family and style (tests/scripts/check-test-fonts.sh).
+test_packages=(libbenchmark-dev xvfb xauth openbox kwin-x11 fluxbox i3-wm x11-utils xdotool imagemagick weston qt6-wayland bubblewrap
+    nginx-light fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-cjk clang-14 libclang-rt-14-dev libfuzzer-14-dev
+    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+    xdg-desktop-portal xdg-desktop-portal-gtk dconf-gsettings-backend dconf-service libglib2.0-bin
+    gsettings-desktop-schemas)
 # The demo's Chinese texts need a CJK font.
 demo_packages=(fonts-noto-cjk)
 

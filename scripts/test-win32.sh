@@ -106,7 +106,7 @@ if [[ -n "$qt_headers" && -f "$qt_headers/QtWidgets/QWidget" ]]; then
         "$mingw_cxx" -std=c++17 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
             -DUNICODE -D_UNICODE -DQT_NO_CAST_FROM_ASCII -DQT_NO_CAST_TO_ASCII \
             -I"$stub_dir" -I"$repo/src/platform" -I"$repo/src/common" \
-            -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" -I"$qt_headers/QtWidgets" \
+            -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" -I"$qt_headers/QtWidgets" -I"$qt_headers/QtNetwork" \
             "$adapter" \
             || { log "FAILED: the Qt adapter $(basename "$adapter") does not compile for Windows"; exit 1; }
     done

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DownloadDialog</name>
+    <message>
+        <location filename="../src/mainwindow/updateflow.cpp" line="290"/>
+        <source>The update could not be started.</source>
+        <translation>Die Aktualisierung konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Framework_LanguageName_String</name>
     <message>
         <location filename="../src/resources/languagenames.cpp" line="46"/>
@@ -958,8 +966,8 @@
     </message>
     <message>
         <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter verwenden zu können.</translation>
     </message>
 </context>
 <context>
@@ -983,7 +991,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="167"/>
-        <source>HomePage</source>
+        <source>Home page</source>
         <translation>Homepage</translation>
     </message>
     <message>
@@ -1004,7 +1012,7 @@
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="194"/>
-        <source>HomePage:</source>
+        <source>Home page:</source>
         <translation>Homepage:</translation>
     </message>
     <message>
@@ -1022,30 +1030,35 @@
 <context>
     <name>ZrApplicationUpdate</name>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="80"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="118"/>
         <source>No network support.</source>
         <translation>Keine Netzwerkunterstützung.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="184"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="247"/>
         <source>Failed to connect network, please check your device and network connection.</source>
         <translation>Die Netzwerkverbindung ist fehlgeschlagen. Bitte überprüfen Sie Ihr Gerät und Ihre Netzwerkverbindung.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="248"/>
         <source>Error code: %1.</source>
         <translation>Fehlercode: %1.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="202"/>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="211"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="265"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="277"/>
         <source>Server response error.</source>
         <translation>Fehlerhafte Antwort des Servers.</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="213"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="283"/>
         <source>The current version is the latest version.</source>
         <translation>Sie verwenden bereits die neueste Version.</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="285"/>
+        <source>Version %1 was skipped.</source>
+        <translation>Version %1 wurde übersprungen.</translation>
     </message>
 </context>
 <context>
@@ -1182,104 +1195,107 @@
 <context>
     <name>ZrMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="12"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="14"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="16"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="18"/>
         <source>S&amp;kin</source>
         <translation>&amp;Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="20"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="22"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="42"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="25"/>
         <source>Pur&amp;chase Package</source>
         <translation>&amp;Paket kaufen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="27"/>
         <source>&amp;Purchase</source>
         <translation>&amp;Kaufen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="29"/>
         <source>&amp;User Help</source>
         <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="31"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="33"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="35"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="37"/>
         <source>&amp;Home Page</source>
         <translation>&amp;Homepage</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="57"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="40"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Produktseite besuchen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="42"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="62"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="45"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="65"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="48"/>
         <source>Checking for updates...</source>
         <translation>Es wird nach Updates gesucht...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="50"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="52"/>
         <source>User Help</source>
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="55"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="58"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
     </message>
@@ -1287,104 +1303,107 @@
 <context>
     <name>ZrMainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="12"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="14"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="16"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="18"/>
         <source>S&amp;kin</source>
         <translation>&amp;Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="20"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="22"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="41"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="24"/>
         <source>Pur&amp;chase Package</source>
         <translation>&amp;Paket kaufen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="27"/>
         <source>&amp;Purchase</source>
         <translation>&amp;Kaufen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="29"/>
         <source>&amp;User Help</source>
         <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="31"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="33"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="35"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="37"/>
         <source>&amp;Home Page</source>
         <translation>&amp;Homepage</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="56"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="39"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Produktseite besuchen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="42"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="61"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="44"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="64"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="47"/>
         <source>Checking for updates...</source>
         <translation>Es wird nach Updates gesucht...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="50"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="52"/>
         <source>User Help</source>
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="54"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="57"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
     </message>
@@ -1425,106 +1444,188 @@
 <context>
     <name>ZrNativeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="30"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="13"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="32"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="15"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="34"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="17"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="36"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="19"/>
         <source>S&amp;kin</source>
         <translation>&amp;Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="38"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="21"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="40"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="23"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="43"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="26"/>
         <source>Pur&amp;chase Package</source>
         <translation>&amp;Paket kaufen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="45"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="28"/>
         <source>&amp;Purchase</source>
         <translation>&amp;Kaufen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="47"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="30"/>
         <source>&amp;User Help</source>
         <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="49"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="32"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="51"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="34"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="53"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="36"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="55"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="38"/>
         <source>&amp;Home Page</source>
         <translation>&amp;Homepage</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="58"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="41"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Produktseite besuchen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="60"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="43"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="63"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="46"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="66"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="49"/>
         <source>Checking for updates...</source>
         <translation>Es wird nach Updates gesucht...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="68"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="51"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="53"/>
         <source>User Help</source>
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="56"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>Das Benutzerhandbuch „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="59"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>Auf diesem Computer kann kein Programm das Benutzerhandbuch „%1“ öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ZrPrivate::DownloadDialog</name>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="88"/>
+        <source>The download link is not a web link.</source>
+        <translation>Der Download-Link ist kein Web-Link.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="90"/>
+        <source>There is not enough free disk space for the download.</source>
+        <translation>Für den Download ist nicht genug freier Speicherplatz vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="92"/>
+        <source>The download cannot be saved.</source>
+        <translation>Der Download kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="94"/>
+        <source>The download was interrupted. Please check your network connection.</source>
+        <translation>Der Download wurde unterbrochen. Bitte prüfen Sie Ihre Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="98"/>
+        <source>The downloaded file is damaged or not the announced one. It was deleted.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt oder nicht die angekündigte. Sie wurde gelöscht.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="113"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="115"/>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="118"/>
+        <source>about %n min left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="119"/>
+        <source>about %n s left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="141"/>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading the update...</source>
+        <translation>Die Aktualisierung wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading %1...</source>
+        <translation>%1 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="143"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="144"/>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -1563,32 +1664,37 @@
 <context>
     <name>ZrUpdateDialog</name>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="116"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="141"/>
         <source>Update</source>
         <translation>Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="117"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.</translation>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="142"/>
+        <source>You have to update this program to go on using it.</source>
+        <translation>Sie müssen dieses Programm aktualisieren, um es weiter verwenden zu können.</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="118"/>
-        <source>A new version is available.Would you like to update now?</source>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="143"/>
+        <source>A new version is available. Would you like to update now?</source>
         <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="119"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="144"/>
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="120"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="145"/>
         <source>Remind Me Later</source>
         <translation>Später erinnern</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="121"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="146"/>
+        <source>Skip This Version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="147"/>
         <source>Release notes</source>
         <translation>Versionshinweise</translation>
     </message>
@@ -1612,55 +1718,55 @@
 <context>
     <name>ZrWinTitleBar</name>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="137"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="225"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="235"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="84"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="242"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="252"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="138"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="85"/>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="139"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="86"/>
         <source>Size</source>
         <translation>Größe ändern</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="140"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="223"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="234"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="87"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="240"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="251"/>
         <source>Minimize</source>
         <translation>Minimieren</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="141"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="227"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="236"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="88"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="244"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="253"/>
         <source>Maximize</source>
         <translation>Maximieren</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="142"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="229"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="237"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="89"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="246"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="254"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="232"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="249"/>
         <source>Title bar</source>
         <translation>Titelleiste</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="233"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="250"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="238"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="255"/>
         <source>Window icon</source>
         <translation>Fenstersymbol</translation>
     </message>

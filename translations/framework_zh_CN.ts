@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DownloadDialog</name>
+    <message>
+        <location filename="../src/mainwindow/updateflow.cpp" line="290"/>
+        <source>The update could not be started.</source>
+        <translation>无法启动更新。</translation>
+    </message>
+</context>
+<context>
     <name>Framework_LanguageName_String</name>
     <message>
         <location filename="../src/resources/languagenames.cpp" line="46"/>
@@ -958,8 +966,8 @@
     </message>
     <message>
         <location filename="../src/framework/forceupdatedcheck.cpp" line="19"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>您必须更新此程序才能正常使用。</translation>
+        <source>You have to update this program to go on using it.</source>
+        <translation>您必须更新此程序才能继续使用。</translation>
     </message>
 </context>
 <context>
@@ -983,7 +991,7 @@
     </message>
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="167"/>
-        <source>HomePage</source>
+        <source>Home page</source>
         <translation>主页</translation>
     </message>
     <message>
@@ -1004,7 +1012,7 @@
     <message>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="191"/>
         <location filename="../src/dialogs/ZrAboutDlg.cpp" line="194"/>
-        <source>HomePage:</source>
+        <source>Home page:</source>
         <translation>主页：</translation>
     </message>
     <message>
@@ -1022,30 +1030,35 @@
 <context>
     <name>ZrApplicationUpdate</name>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="80"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="118"/>
         <source>No network support.</source>
         <translation>不支持网络。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="184"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="247"/>
         <source>Failed to connect network, please check your device and network connection.</source>
         <translation>网络连接失败，请检查您的设备和网络连接。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="185"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="248"/>
         <source>Error code: %1.</source>
         <translation>错误代码：%1。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="202"/>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="211"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="265"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="277"/>
         <source>Server response error.</source>
         <translation>服务器响应错误。</translation>
     </message>
     <message>
-        <location filename="../src/update/ZrApplicationUpdate.cpp" line="213"/>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="283"/>
         <source>The current version is the latest version.</source>
         <translation>当前版本已是最新版本。</translation>
+    </message>
+    <message>
+        <location filename="../src/update/ZrApplicationUpdate.cpp" line="285"/>
+        <source>Version %1 was skipped.</source>
+        <translation>已跳过版本 %1。</translation>
     </message>
 </context>
 <context>
@@ -1182,104 +1195,107 @@
 <context>
     <name>ZrMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="12"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="14"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="16"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="18"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="20"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="22"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="42"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="25"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="27"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="29"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="31"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="33"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="35"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="37"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="57"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="40"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="42"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="62"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="45"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="65"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="48"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="50"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="52"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="55"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>未找到用户帮助“%1”。</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="58"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
@@ -1287,104 +1303,107 @@
 <context>
     <name>ZrMainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="29"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="12"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="31"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="14"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="33"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="16"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="35"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="18"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="37"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="20"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="39"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="22"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="41"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="24"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="44"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="27"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="46"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="29"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="48"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="31"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="50"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="33"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="52"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="35"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="54"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="37"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="56"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="39"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="59"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="42"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="61"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="44"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="64"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="47"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="67"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="50"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="52"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="54"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>未找到用户帮助“%1”。</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="57"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
     </message>
@@ -1425,106 +1444,186 @@
 <context>
     <name>ZrNativeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="30"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="13"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="32"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="15"/>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="34"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="17"/>
         <source>&amp;Tools</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="36"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="19"/>
         <source>S&amp;kin</source>
         <translation>皮肤(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="38"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="21"/>
         <source>&amp;Language</source>
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="40"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="23"/>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="43"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="26"/>
         <source>Pur&amp;chase Package</source>
         <translation>购买套装(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="45"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="28"/>
         <source>&amp;Purchase</source>
         <translation>购买(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="47"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="30"/>
         <source>&amp;User Help</source>
         <translation>用户帮助(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="49"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="32"/>
         <source>&amp;Online Help</source>
         <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="51"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="34"/>
         <source>&amp;Support</source>
         <translation>技术支持(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="53"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="36"/>
         <source>Up&amp;date...</source>
         <translation>更新(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="55"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="38"/>
         <source>&amp;Home Page</source>
         <translation>主页(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="58"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="41"/>
         <source>&amp;Visit Product</source>
         <translation>访问产品页(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="60"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="43"/>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="63"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="46"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="66"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="49"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/standardmenus.cpp" line="68"/>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="51"/>
         <source>Update Check</source>
         <translation>更新检查</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="53"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="56"/>
         <source>The user help &quot;%1&quot; was not found.</source>
         <translation>未找到用户帮助“%1”。</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/mainwindowkind.cpp" line="59"/>
         <source>No program on this computer can open the user help &quot;%1&quot;.</source>
         <translation>此计算机上没有能打开用户帮助“%1”的程序。</translation>
+    </message>
+</context>
+<context>
+    <name>ZrPrivate::DownloadDialog</name>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="88"/>
+        <source>The download link is not a web link.</source>
+        <translation>下载链接不是网页链接。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="90"/>
+        <source>There is not enough free disk space for the download.</source>
+        <translation>磁盘空间不足，无法下载。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="92"/>
+        <source>The download cannot be saved.</source>
+        <translation>无法保存下载的文件。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="94"/>
+        <source>The download was interrupted. Please check your network connection.</source>
+        <translation>下载已中断。请检查网络连接。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="98"/>
+        <source>The downloaded file is damaged or not the announced one. It was deleted.</source>
+        <translation>下载的文件已损坏或与公布的文件不符，已将其删除。</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="113"/>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="115"/>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="118"/>
+        <source>about %n min left</source>
+        <translation>
+            <numerusform>剩余约 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/dialogs/downloaddialog.cpp" line="119"/>
+        <source>about %n s left</source>
+        <translation>
+            <numerusform>剩余约 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="141"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading the update...</source>
+        <translation>正在下载更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="142"/>
+        <source>Downloading %1...</source>
+        <translation>正在下载 %1...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="143"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/downloaddialog.cpp" line="144"/>
+        <source>Download progress</source>
+        <translation>下载进度</translation>
     </message>
 </context>
 <context>
@@ -1563,32 +1662,37 @@
 <context>
     <name>ZrUpdateDialog</name>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="116"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="141"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="117"/>
-        <source>You have to update this program for the regular usage.</source>
-        <translation>您必须更新此程序才能正常使用。</translation>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="142"/>
+        <source>You have to update this program to go on using it.</source>
+        <translation>您必须更新此程序才能继续使用。</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="118"/>
-        <source>A new version is available.Would you like to update now?</source>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="143"/>
+        <source>A new version is available. Would you like to update now?</source>
         <translation>有新版本可用。是否立即更新？</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="119"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="144"/>
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="120"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="145"/>
         <source>Remind Me Later</source>
         <translation>稍后提醒我</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="121"/>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="146"/>
+        <source>Skip This Version</source>
+        <translation>跳过此版本</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/ZrUpdateDialog.cpp" line="147"/>
         <source>Release notes</source>
         <translation>发行说明</translation>
     </message>
@@ -1612,55 +1716,55 @@
 <context>
     <name>ZrWinTitleBar</name>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="137"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="225"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="235"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="84"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="242"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="252"/>
         <source>Restore</source>
         <translation>还原</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="138"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="85"/>
         <source>Move</source>
         <translation>移动</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="139"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="86"/>
         <source>Size</source>
         <translation>大小</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="140"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="223"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="234"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="87"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="240"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="251"/>
         <source>Minimize</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="141"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="227"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="236"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="88"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="244"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="253"/>
         <source>Maximize</source>
         <translation>最大化</translation>
     </message>
     <message>
-        <location filename="../src/platform/systemmenu_unix.cpp" line="142"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="229"/>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="237"/>
+        <location filename="../src/platform/systemmenu_unix.cpp" line="89"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="246"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="254"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="232"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="249"/>
         <source>Title bar</source>
         <translation>标题栏</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="233"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="250"/>
         <source>Menu</source>
         <translation>菜单</translation>
     </message>
     <message>
-        <location filename="../src/window/ZrWinTitleBar.cpp" line="238"/>
+        <location filename="../src/window/ZrWinTitleBar.cpp" line="255"/>
         <source>Window icon</source>
         <translation>窗口图标</translation>
     </message>

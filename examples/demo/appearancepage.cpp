@@ -6,6 +6,7 @@
 #include <ZrSettings.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -48,6 +49,7 @@ AppearancePage::AppearancePage(QWidget *parent)
     : QWidget(parent)
     , m_skinGroup(new QGroupBox)
     , m_skins(new QListWidget)
+    , m_scheme(new QComboBox)
     , m_languageGroup(new QGroupBox)
     , m_languages(new QListWidget)
     , m_previewGroup(new QGroupBox)
@@ -58,6 +60,7 @@ AppearancePage::AppearancePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("appearancePage"));
     m_skins->setObjectName(QStringLiteral("skinList"));
+    m_scheme->setObjectName(QStringLiteral("skinScheme"));
     m_languages->setObjectName(QStringLiteral("languageList"));
     m_sample->setObjectName(QStringLiteral("lblSkinSample"));
     m_note->setObjectName(QStringLiteral("lblAppearanceNote"));
@@ -67,6 +70,7 @@ AppearancePage::AppearancePage(QWidget *parent)
 
     auto *skinLayout = new QVBoxLayout(m_skinGroup);
     skinLayout->addWidget(m_skins);
+    skinLayout->addWidget(m_scheme);
     auto *languageLayout = new QVBoxLayout(m_languageGroup);
     languageLayout->addWidget(m_languages);
     auto *previewLayout = new QVBoxLayout(m_previewGroup);
@@ -83,6 +87,8 @@ AppearancePage::AppearancePage(QWidget *parent)
 
     ZrResourceMgr *resources = ZrResourceMgr::instance();
     connect(m_skins, &QListWidget::itemClicked, this, &AppearancePage::chooseSkin);
+    connect(m_scheme, qOverload<int>(&QComboBox::activated), this, &AppearancePage::chooseScheme);
+    connect(resources, &ZrResourceMgr::skinSchemeChanged, this, &AppearancePage::showScheme);
     connect(m_languages, &QListWidget::itemClicked, this, &AppearancePage::chooseLanguage);
     connect(m_previewButton, &QPushButton::clicked, this, &AppearancePage::showPreviewDialog);
     connect(resources, &ZrResourceMgr::skinChanged, this, [this](const QString &name) {
@@ -98,6 +104,16 @@ AppearancePage::AppearancePage(QWidget *parent)
 void AppearancePage::retranslateUi()
 {
     m_skinGroup->setTitle(tr("Skin"));
+    {
+        const QSignalBlocker blocker(m_scheme);
+        m_scheme->clear();
+        m_scheme->addItem(tr("Light"), int(ZrResourceMgr::SkinScheme_Light));
+        m_scheme->addItem(tr("Dark"), int(ZrResourceMgr::SkinScheme_Dark));
+        m_scheme->addItem(tr("Follow the system"), int(ZrResourceMgr::SkinScheme_FollowSystem));
+        m_scheme->setToolTip(tr("Skins with a dark variant show it when you choose Dark, or when the system "
+                                "asks for dark colours and you choose to follow it."));
+    }
+    showScheme();
     m_languageGroup->setTitle(tr("Language"));
     m_previewGroup->setTitle(tr("Preview"));
     m_previewButton->setText(tr("Show a framed dialog"));
@@ -163,6 +179,19 @@ void AppearancePage::chooseSkin(QListWidgetItem *item)
     const QString name = item->data(codeRole).toString();
     ZrResourceMgr::instance()->setCurrentSkin(name);
     ZrSettings::instance()->setCurrentSkin(name);
+}
+
+void AppearancePage::chooseScheme(int index)
+{
+    const auto scheme = ZrResourceMgr::SkinScheme(m_scheme->itemData(index).toInt());
+    ZrResourceMgr::instance()->setSkinScheme(scheme);
+    ZrSettings::instance()->setSkinScheme(scheme);
+}
+
+void AppearancePage::showScheme()
+{
+    const QSignalBlocker blocker(m_scheme);
+    m_scheme->setCurrentIndex(m_scheme->findData(int(ZrResourceMgr::instance()->skinScheme())));
 }
 
 void AppearancePage::chooseLanguage(QListWidgetItem *item)

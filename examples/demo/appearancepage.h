@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -28,11 +29,14 @@ private:
     void fillLanguages();
     void updateFacts();
     void chooseSkin(QListWidgetItem *item);
+    void chooseScheme(int index);
+    void showScheme();
     void chooseLanguage(QListWidgetItem *item);
     void showPreviewDialog();
 
     QGroupBox *m_skinGroup;
     QListWidget *m_skins;
+    QComboBox *m_scheme;
     QGroupBox *m_languageGroup;
     QListWidget *m_languages;
     QGroupBox *m_previewGroup;

@@ -24,6 +24,11 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QLayout>
+#include <QTimer>
+#include <QTabBar>
+#include <QStyle>
+#include <QScreen>
 #include <QVBoxLayout>
 
 DemoWindow::DemoWindow(QWidget *parent)
@@ -60,6 +65,33 @@ DemoWindow::DemoWindow(QWidget *parent)
     updateLogo();
     retranslateDemo();
     resize(780, 640);
+    fitToTexts();
+}
+
+// Longer languages (German) and larger skins need more room than English: the window
+// grows, as far as the screen allows, until every tab's title shows without scroll
+// arrows and no page needs scrolling sideways. It never shrinks on its own.
+void DemoWindow::fitToTexts()
+{
+    if (QLayout *own = layout())
+        own->activate();
+    const int around = width() - m_tabs->width();
+    int needed = m_tabs->tabBar()->sizeHint().width() + 4;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (const auto &page : std::as_const(m_pages)) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(page.first); scroll && scroll->widget())
+            needed = qMax(needed, scroll->widget()->minimumSizeHint().width() + scrollBar + 8);
+    }
+    const QRect available = screen() ? screen()->availableGeometry() : QRect();
+    int wanted = needed + around;
+    if (available.isValid())
+        wanted = qMin(wanted, available.width());
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    // Still on the screen, as far as it goes.
+    if (available.isValid() && x() + width() > available.right() + 1)
+        move(qMax(available.left(), available.right() + 1 - width()), y());
 }
 
 QMenuBar *DemoWindow::createMenuBar()
@@ -93,8 +125,11 @@ void DemoWindow::changeEvent(QEvent *event)
 {
     // The framework retranslates its menus and the title first.
     ZrMainWindowBase::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && m_buttonMenu)
+    if (event->type() == QEvent::LanguageChange && m_buttonMenu) {
         retranslateDemo();
+        // Once every page has its new texts.
+        QTimer::singleShot(0, this, &DemoWindow::fitToTexts);
+    }
 }
 
 void DemoWindow::closeEvent(QCloseEvent *event)
@@ -117,6 +152,7 @@ void DemoWindow::on_skinChanged(const QString &strSkinName)
 {
     ZrMainWindowBase::on_skinChanged(strSkinName);
     updateLogo();
+    QTimer::singleShot(0, this, &DemoWindow::fitToTexts);
 }
 
 void DemoWindow::openSampleDialog(bool modal)

@@ -32,6 +32,9 @@ public Q_SLOTS:
     /// A ZrMainWindow hosting a QMainWindow, and a ZrNativeMainWindow.
     void openHostedWindow();
     void openNativeWindow();
+    /// Grows the window, as far as its screen allows, until the tab titles and every
+    /// page fit without scrolling sideways.
+    void fitToTexts();
     void on_skinChanged(const QString &strSkinName) override;
 
 protected:

@@ -16,6 +16,7 @@
 FilesPage::FilesPage(QWidget *parent)
     : QWidget(parent)
     , m_singleInstance(new QLabel)
+    , m_handOver(new QLabel)
     , m_drivesGroup(new QGroupBox)
     , m_drives(new QTreeWidget)
     , m_drivesState(new QLabel)
@@ -29,6 +30,10 @@ FilesPage::FilesPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("filesPage"));
     m_singleInstance->setWordWrap(true);
+    m_handOver->setObjectName(QStringLiteral("handOver"));
+    m_handOver->setWordWrap(true);
+    m_handOver->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_handOver->hide();
 
     m_drives->setObjectName(QStringLiteral("opticalDrives"));
     m_drives->setColumnCount(3);
@@ -56,6 +61,7 @@ FilesPage::FilesPage(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_singleInstance);
+    layout->addWidget(m_handOver);
     layout->addWidget(m_drivesGroup, 1);
     layout->addWidget(m_folderGroup);
 
@@ -66,6 +72,15 @@ FilesPage::FilesPage(QWidget *parent)
         m_lastCheck = -1;
         m_folderState->clear();
     });
+    retranslateUi();
+}
+
+void FilesPage::showHandOver(const QStringList &arguments, const QString &folder)
+{
+    m_handOverArguments = arguments;
+    m_handOverFolder = folder;
+    m_handedOver = true;
+    m_handOver->show();
     retranslateUi();
 }
 
@@ -108,8 +123,18 @@ void FilesPage::checkFolder()
 
 void FilesPage::retranslateUi()
 {
-    m_singleInstance->setText(tr("The demo runs once per user: starting it again brings this window to the "
-                                 "front, and the new start ends."));
+    m_singleInstance->setText(
+        tr("The demo runs once per user: starting it again hands that start's arguments "
+           "and folder to this window, brings it to the front, and the new start ends."));
+    if (m_handedOver) {
+        QStringList quoted;
+        for (const QString &argument : std::as_const(m_handOverArguments))
+            quoted << QLatin1Char('"') + argument + QLatin1Char('"');
+        m_handOver->setText(tr("A later start sent %n argument(s): %1\nfrom the folder %2", nullptr,
+                               int(m_handOverArguments.size()))
+                                .arg(quoted.isEmpty() ? tr("(none)") : quoted.join(QLatin1Char(' ')),
+                                     QDir::toNativeSeparators(m_handOverFolder)));
+    }
     m_drivesGroup->setTitle(tr("Optical drives"));
     m_drives->setHeaderLabels({tr("Drive"), tr("Disc"), tr("Volume name")});
     m_refresh->setText(tr("Refresh"));

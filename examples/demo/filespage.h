@@ -11,13 +11,17 @@ class QTreeWidget;
 
 // What ZrFileUtils finds on this machine: the optical drives with the kind and
 // volume name of their discs, the temporary folder, and whether a folder the user
-// picks can really be written. Also tells that the demo runs once per user.
+// picks can really be written. Also tells that the demo runs once per user, and what
+// a later start handed over.
 class FilesPage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit FilesPage(QWidget *parent = nullptr);
+
+    /// Shows what a later start of the demo handed over.
+    void showHandOver(const QStringList &arguments, const QString &folder);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -30,6 +34,11 @@ private:
     void retranslateUi();
 
     QLabel *m_singleInstance;
+    QLabel *m_handOver;
+    // The last hand-over, shown again in a new language.
+    QStringList m_handOverArguments;
+    QString m_handOverFolder;
+    bool m_handedOver = false;
     QGroupBox *m_drivesGroup;
     QTreeWidget *m_drives;
     QLabel *m_drivesState;

@@ -2,8 +2,10 @@
 //
 //   framework-demo            shows the product's identity and every feature in a window
 //   framework-demo --print    prints the product's identity (also used when there is no display)
+//   framework-demo --help     prints these options (also -h)
 //   -l CODE, -s LINK          the framework's options: start in language CODE, package purchase link LINK
 //   --skin NAME               start with the installed skin NAME instead of the stored one
+//   --scheme light|dark|system  start with that variant choice instead of the stored one
 //   --show-dialog             also opens the framed sample dialog beside the window (for screenshots)
 //   --page NAME               starts on the page of that object name ("galleryPage", ...)
 //   --show-window KIND        also opens the main window of KIND: "hosted" or "native"
@@ -14,17 +16,22 @@
 //                             memory then ("rss-kb N") and writing the style sheet in use to the
 //                             file given by --dump-style-sheet FILE (for bench/bench_startup)
 //
-// The window runs once per user: a second start brings the running demo's window to
-// the front, says so on standard output and ends.
+// The window runs once per user: a second start hands its arguments and folder to
+// the running demo (which shows them on its Files page and prints them), brings its
+// window to the front, says so on standard output and ends; a start that may not run
+// for another reason (no product name, no answer) says which and ends with status 1.
 //   --open-dialog NAME        opens a standard dialog at start: message, about or update (for screenshots)
 //   --update-url URL          asks this update server instead of the product's
+//   --check-updates           asks the update server at start, from the Updates page
 
 #include "demowindow.h"
 #include "dialogspage.h"
+#include "filespage.h"
 #include "identitypage.h"
 #include "pickerspage.h"
 #include "residentmemory.h"
 #include "splash.h"
+#include "updatepage.h"
 
 #include <Framework.h>
 #include <ZrApplicationUpdate.h>
@@ -41,10 +48,35 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+const char usage[] =
+    "Usage: framework-demo [options]\n"
+    "Shows the product's identity and every feature of the framework in a window.\n"
+    "\n"
+    "  -h, --help               print these options and end\n"
+    "  --print                  print the product's identity and end (also without a display)\n"
+    "  -l CODE                  start in the language CODE (en, de, zh_CN)\n"
+    "  -s LINK                  the package purchase link\n"
+    "  --skin NAME              start with the installed skin NAME instead of the stored one\n"
+    "  --page NAME              start on the page of that object name (\"galleryPage\", ...)\n"
+    "  --show-dialog            also open the framed sample dialog beside the window\n"
+    "  --show-window KIND       also open the main window of KIND: hosted or native\n"
+    "  --show-pickers           also open the colour and font dialogs of the Pickers page\n"
+    "  --open-dialog NAME       open a standard dialog at start: message, about or update\n"
+    "  --update-url URL         ask this update server instead of the product's\n"
+    "  --check-updates          ask the update server at start, from the Updates page\n"
+    "  --no-splash              start without the start-up picture\n"
+    "  --splash-hold MS         keep the start-up picture up MS milliseconds longer\n"
+    "  --exit-on-first-paint    end once the main window has been painted, printing the\n"
+    "                           resident memory (\"rss-kb N\")\n"
+    "  --dump-style-sheet FILE  with --exit-on-first-paint: write the style sheet in use to FILE\n"
+    "\n"
+    "A second start brings the running demo's window to the front and ends.\n";
 
 bool hasOption(int argc, char **argv, const char *name)
 {
@@ -106,6 +138,34 @@ private:
     bool m_done = false;
 };
 
+// Says why this start ends; the exit status is 0 when the running demo took it.
+int reportNotRunnable(ZrSingleInstance::StartState state)
+{
+    QTextStream out(stdout);
+    switch (state) {
+    case ZrSingleInstance::HandedOver:
+        out << "framework-demo is already running: it took this start's arguments and its window was "
+               "brought to the front.\n";
+        return 0;
+    case ZrSingleInstance::RaisedOnly:
+        out << "framework-demo is already running: its window was brought to the front, but this start's "
+               "arguments were too long to hand over.\n";
+        return 0;
+    case ZrSingleInstance::NotAnswered:
+        out << "framework-demo is already running but did not answer: nothing was brought to the front.\n";
+        return 1;
+    case ZrSingleInstance::NoProductName:
+        out << "framework-demo cannot run: its product description gives no product name "
+               "(is product/product.xml readable?).\n";
+        return 1;
+    case ZrSingleInstance::Unavailable:
+    case ZrSingleInstance::FirstInstance:
+        break;
+    }
+    out << "framework-demo cannot run: the system refused the records that keep it to one instance.\n";
+    return 1;
+}
+
 int printFacts()
 {
     QTextStream out(stdout);
@@ -118,12 +178,28 @@ int printFacts()
 
 int main(int argc, char **argv)
 {
+    // Before anything needs a display.
+    if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     const bool print = wantsPrint(argc, argv);
     if (print)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Reads the product files, creates the settings and applies "-l CODE" and "-s LINK".
     Framework::init(0, argc, argv);
+    // Daylight has a dark variant: unless the user chose one, it follows the system.
+    ZrResourceMgr::SkinScheme scheme =
+        ZrSettings::instance()->skinScheme(ZrResourceMgr::SkinScheme_FollowSystem);
+    const QString schemeOption = optionValue(argc, argv, "--scheme");
+    if (schemeOption == QLatin1String("light"))
+        scheme = ZrResourceMgr::SkinScheme_Light;
+    else if (schemeOption == QLatin1String("dark"))
+        scheme = ZrResourceMgr::SkinScheme_Dark;
+    else if (schemeOption == QLatin1String("system"))
+        scheme = ZrResourceMgr::SkinScheme_FollowSystem;
+    ZrResourceMgr::instance()->setSkinScheme(scheme);
     ZrResourceMgr::instance()->setCurrentSkin(
         ZrSettings::instance()->currentSkin(ZrProductInfo::instance()->defaultSkin()));
     ZrResourceMgr::instance()->setCurrentLanguage(
@@ -138,7 +214,7 @@ int main(int argc, char **argv)
     if (print) {
         result = printFacts();
     } else if (!ZrSingleInstance::instance()->isAppRunnabled()) {
-        QTextStream(stdout) << "framework-demo is already running: its window was brought to the front.\n";
+        result = reportNotRunnable(ZrSingleInstance::instance()->startState());
     } else {
         // The start-up picture, unless the start itself is being timed.
         std::unique_ptr<DemoSplash> splash;
@@ -158,6 +234,10 @@ int main(int argc, char **argv)
         window.loadDefaultWindowPos(640, 480);
         if (!stored)
             window.resize(780, 640);
+        // Wider where the language or the skin needs it; beside the sample dialog the
+        // window keeps its own width, so that both stay on the screen.
+        if (!showDialog)
+            window.fitToTexts();
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
         if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {
@@ -172,6 +252,18 @@ int main(int argc, char **argv)
             exitOnPaint =
                 std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"));
         window.show();
+        // What a later start hands over shows on the Files page (and on standard output).
+        QObject::connect(ZrSingleInstance::instance(), &ZrSingleInstance::messageReceived, &window,
+                         [&window](const QStringList &arguments, const QString &folder) {
+                             QTextStream(stdout)
+                                 << "A later start sent " << arguments.size() << " argument(s) ("
+                                 << arguments.join(QLatin1Char(' ')) << ") from " << folder << '\n'
+                                 << Qt::flush;
+                             if (auto *page = window.findChild<FilesPage *>()) {
+                                 page->showHandOver(arguments, folder);
+                                 window.findChild<QTabWidget *>()->setCurrentWidget(page);
+                             }
+                         });
         ZrSingleInstance::instance()->setTopLevelWidget(&window);
         if (splash) {
             splash->finish(&window);
@@ -190,6 +282,12 @@ int main(int argc, char **argv)
             window.openHostedWindow();
         else if (other == QLatin1String("native"))
             window.openNativeWindow();
+        if (hasOption(argc, argv, "--check-updates")) {
+            QTimer::singleShot(300, &window, [&window] {
+                if (auto *page = window.findChild<UpdatePage *>())
+                    page->checkNow();
+            });
+        }
         if (const QString dialog = optionValue(argc, argv, "--open-dialog"); !dialog.isEmpty()) {
             QTimer::singleShot(300, &window, [&window, dialog] {
                 if (auto *page = window.findChild<DialogsPage *>())

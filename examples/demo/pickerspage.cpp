@@ -34,6 +34,8 @@ PickersPage::PickersPage(QWidget *parent)
 
     m_sample->setObjectName(QStringLiteral("pickerSample"));
     m_sample->setAlignment(Qt::AlignCenter);
+    // A longer language's sentence wraps rather than widening the page.
+    m_sample->setWordWrap(true);
     m_sample->setTextFormat(Qt::RichText);
     m_sample->setMinimumHeight(120);
     m_sample->setFrameShape(QFrame::StyledPanel);
@@ -55,7 +57,7 @@ PickersPage::PickersPage(QWidget *parent)
 ZrColorDialog *PickersPage::openColorDialog()
 {
     // The dialog deletes itself once it is done; the page hears of an accepted colour.
-    auto *dialog = new ZrColorDialog(m_color, window());
+    auto *dialog = new ZrColorDialog(sampleColor(), window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open(this, SLOT(applyColor(QColor)));
     return dialog;
@@ -90,18 +92,24 @@ void PickersPage::updateSample()
         decoration << QStringLiteral("underline");
     if (m_font.strikeOut())
         decoration << QStringLiteral("line-through");
-    const QString style =
+    QString style =
         QStringLiteral("font-family:'%1'; font-size:%2pt; font-weight:%3; font-style:%4; "
-                       "text-decoration:%5; color:%6")
+                       "text-decoration:%5")
             .arg(m_font.family())
             .arg(m_font.pointSize())
             .arg(int(m_font.weight()))
             .arg(m_font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
-            .arg(decoration.isEmpty() ? QStringLiteral("none") : decoration.join(QLatin1Char(' ')))
-            .arg(m_color.name());
+            .arg(decoration.isEmpty() ? QStringLiteral("none") : decoration.join(QLatin1Char(' ')));
+    if (m_color.isValid())
+        style += QStringLiteral("; color:") + m_color.name();
     m_sample->setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(style, m_text.toHtmlEscaped()));
     m_facts->setText(
-        tr("Colour %1, font %2 %3 pt").arg(m_color.name(), m_font.family()).arg(m_font.pointSize()));
+        tr("Colour %1, font %2 %3 pt").arg(sampleColor().name(), m_font.family()).arg(m_font.pointSize()));
+}
+
+QColor PickersPage::sampleColor() const
+{
+    return m_color.isValid() ? m_color : m_sample->palette().color(QPalette::Active, m_sample->foregroundRole());
 }
 
 void PickersPage::retranslate()
@@ -120,6 +128,9 @@ void PickersPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        updateSample();
+    } else if (event->type() == QEvent::StyleChange && !m_color.isValid()) {
+        // The skin's text colour is the sample's: the facts name it.
         updateSample();
     }
     QWidget::changeEvent(event);

@@ -26,6 +26,7 @@ private Q_SLOTS:
 
 private:
     void updateSample();
+    QColor sampleColor() const;
     void changeEvent(QEvent *event) override;
     void retranslate();
 
@@ -35,7 +36,8 @@ private:
     class QPushButton *m_colorButton;
     class QPushButton *m_fontButton;
     class QPushButton *m_splashButton;
-    QColor m_color = QColor(0x1d, 0x35, 0x57);
+    // Invalid until the user picks one: the sample then has the skin's text colour.
+    QColor m_color;
     QFont m_font;
     QString m_text;
 };

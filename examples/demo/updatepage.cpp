@@ -5,10 +5,12 @@
 #include <ZrProductInfo.h>
 #include <ZrSettings.h>
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -17,6 +19,9 @@
 UpdatePage::UpdatePage(QWidget *parent)
     : QWidget(parent)
     , m_check(new QPushButton(this))
+    , m_channel(new QComboBox(this))
+    , m_forgetSkipped(new QPushButton(this))
+    , m_installer(new QLabel(this))
     , m_server(new QLabel(this))
     , m_status(new QLabel(this))
     , m_version(new QLabel(this))
@@ -28,7 +33,11 @@ UpdatePage::UpdatePage(QWidget *parent)
     m_check->setObjectName(QStringLiteral("checkForUpdates"));
     m_status->setObjectName(QStringLiteral("updateStatus"));
     m_status->setWordWrap(true);
-    for (QLabel *label : {m_server, m_version, m_download})
+    m_channel->setObjectName(QStringLiteral("updateChannel"));
+    m_forgetSkipped->setObjectName(QStringLiteral("forgetSkippedVersion"));
+    m_installer->setObjectName(QStringLiteral("updateInstaller"));
+    m_installer->setWordWrap(true);
+    for (QLabel *label : {m_server, m_version, m_download, m_installer})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Release notes come from a server: shown as rich text only, links not followed.
     m_history->setOpenLinks(false);
@@ -45,12 +54,19 @@ UpdatePage::UpdatePage(QWidget *parent)
     answer->addRow(caption("captionResult"), m_status);
     answer->addRow(caption("captionVersion"), m_version);
     answer->addRow(caption("captionDownload"), m_download);
+    answer->addRow(caption("captionInstaller"), m_installer);
     auto *rules = new QGroupBox(this);
     rules->setObjectName(QStringLiteral("storedRules"));
     rules->setLayout(m_rules);
 
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(m_check);
+    actions->addWidget(caption("captionChannel"));
+    actions->addWidget(m_channel);
+    actions->addWidget(m_forgetSkipped);
+    actions->addStretch(1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_check, 0, Qt::AlignLeft);
+    layout->addLayout(actions);
     layout->addLayout(answer);
     layout->addWidget(caption("captionNotes"));
     layout->addWidget(m_history, 1);
@@ -59,6 +75,17 @@ UpdatePage::UpdatePage(QWidget *parent)
     if (ZrApplicationUpdate *updater = Framework::applicationUpdate())
         connect(updater, &ZrApplicationUpdate::appUpdateCheckResult, this, &UpdatePage::showResult);
     connect(m_check, &QPushButton::clicked, this, &UpdatePage::checkNow);
+    m_channel->addItem(QString(), int(ZrSettings::StableChannel));
+    m_channel->addItem(QString(), int(ZrSettings::BetaChannel));
+    m_channel->setCurrentIndex(m_channel->findData(int(ZrSettings::instance()->appUpdateChannel())));
+    connect(m_channel, &QComboBox::activated, this, [this](int index) {
+        ZrSettings::instance()->setAppUpdateChannel(ZrSettings::UpdateChannel(m_channel->itemData(index).toInt()));
+        refreshRules();
+    });
+    connect(m_forgetSkipped, &QPushButton::clicked, this, [this] {
+        ZrSettings::instance()->setAppSkippedVersion(QString());
+        refreshRules();
+    });
     retranslateUi();
     refreshRules();
 }
@@ -82,6 +109,12 @@ void UpdatePage::showResult(bool bNewVersion, const QString &strReason)
         // Shown, not opened: a link from the server is opened only once it is known to be http(s).
         m_download->setText(updater->downloadUrl());
         m_history->setHtml(updater->historyHtml());
+        m_installer->setText(updater->installerUrl().isEmpty()
+                                 ? tr("none (Update Now opens the download link)")
+                                 : tr("%1, %2 bytes, SHA-256 %3")
+                                       .arg(updater->installerUrl())
+                                       .arg(updater->installerSize())
+                                       .arg(QString::fromLatin1(updater->installerSha256().toHex())));
     }
     refreshRules();
 }
@@ -104,6 +137,12 @@ void UpdatePage::refreshRules()
         {tr("Excluded versions"), settings->appExcludeVersion()},
         {tr("Download link"), settings->appDownloadUrl()},
         {tr("This version must update"), yesNo(settings->isRealForceAppUpdate())},
+        {tr("Skipped version"), settings->appSkippedVersion().isEmpty() ? tr("none") : settings->appSkippedVersion()},
+        {tr("Channel"), settings->appUpdateChannel() == ZrSettings::BetaChannel ? tr("beta") : tr("stable")},
+        {tr("Answers must be signed"),
+         ZrProductInfo::instance()->updateKeys().isEmpty()
+             ? tr("no")
+             : tr("yes, by %n key(s) of the product", nullptr, int(ZrProductInfo::instance()->updateKeys().size()))},
     };
     for (const auto &row : rows) {
         auto *value = new QLabel(row.second);
@@ -117,7 +156,8 @@ void UpdatePage::retranslateUi()
     const QPair<const char *, QString> captions[] = {
         {"captionServer", tr("Update server:")}, {"captionResult", tr("Result:")},
         {"captionVersion", tr("New version:")},  {"captionDownload", tr("Download link:")},
-        {"captionNotes", tr("Release notes:")},
+        {"captionNotes", tr("Release notes:")},  {"captionInstaller", tr("Installer:")},
+        {"captionChannel", tr("Channel:")},
     };
     for (const auto &caption : captions) {
         if (auto *label = findChild<QLabel *>(QLatin1String(caption.first)))
@@ -126,6 +166,9 @@ void UpdatePage::retranslateUi()
     if (auto *rules = findChild<QGroupBox *>(QStringLiteral("storedRules")))
         rules->setTitle(tr("Stored update settings"));
     m_check->setText(tr("Check for updates now"));
+    m_channel->setItemText(0, tr("Stable releases"));
+    m_channel->setItemText(1, tr("Beta releases"));
+    m_forgetSkipped->setText(tr("Forget the skipped version"));
     const bool supported = Framework::applicationUpdate() != nullptr;
     m_check->setEnabled(supported);
     m_server->setText(ZrProductInfo::instance()->updateUrl());

@@ -164,7 +164,7 @@ void ZrAboutDlg::retranslateUi()
     d->labelProduct2->setText(tr("Product"));
     d->labelVersion->setText(tr("version"));
     d->labelVersion2->setText(tr("version"));
-    d->labelHomePage->setText(tr("HomePage"));
+    d->labelHomePage->setText(tr("Home page"));
     d->labelSupport->setText(tr("Support"));
     d->labelCopyright->setText(tr("Copyright"));
 }
@@ -188,10 +188,10 @@ void ZrAboutDlg::rebuildContent()
     const QString version = tr("Version: %1").arg(product->productVersion());
     d->labelVersion->setText(version);
     d->labelVersion2->setText(version);
-    d->labelHomePage->setText(tr("HomePage:") + link(product->homePage()));
+    d->labelHomePage->setText(tr("Home page:") + link(product->homePage()));
     d->labelSupport->setText(tr("Support:") + link(product->supportUrl()));
     // Rich text: assistive technology gets the plain words and the address.
-    d->labelHomePage->setAccessibleName(tr("HomePage:") + QLatin1Char(' ') + product->homePage());
+    d->labelHomePage->setAccessibleName(tr("Home page:") + QLatin1Char(' ') + product->homePage());
     d->labelSupport->setAccessibleName(tr("Support:") + QLatin1Char(' ') + product->supportUrl());
     d->labelCopyright->setText(
         tr("Copyright \u00a9 %1 %2").arg(product->foundToYear(), product->companyFullName()));

@@ -22,7 +22,10 @@ public:
     ZrPrivate::ReleaseNotesView *webView = nullptr;
     QPushButton *btnUpdateNow = nullptr;
     QPushButton *btnRemindMeLater = nullptr;
+    QPushButton *btnSkipVersion = nullptr;
+    QString version;
     bool updateChosen = false;
+    bool versionSkipped = false;
     bool forcedMode = false;
 };
 
@@ -49,6 +52,9 @@ ZrUpdateDialog::ZrUpdateDialog(QWidget *parent)
     borderLayout->addWidget(d->webView);
 
     QFrame *buttons = ZrPrivate::addButtonBoxBackground(client, new QHBoxLayout);
+    d->btnSkipVersion = new QPushButton(buttons);
+    d->btnSkipVersion->setObjectName(QStringLiteral("btnSkipVersion"));
+    buttons->layout()->addWidget(d->btnSkipVersion);
     buttons->layout()->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     d->btnUpdateNow = new QPushButton(buttons);
     d->btnUpdateNow->setObjectName(QStringLiteral("btnUpdateNow"));
@@ -63,10 +69,13 @@ ZrUpdateDialog::ZrUpdateDialog(QWidget *parent)
 
     d->forcedMode = ZrSettings::instance()->isRealForceAppUpdate();
     d->btnRemindMeLater->setEnabled(!d->forcedMode);
+    // A required update cannot be skipped; nor can a version the checker did not name.
+    d->btnSkipVersion->setVisible(false);
     retranslateUi();
 
     connect(d->btnUpdateNow, &QPushButton::clicked, this, &ZrUpdateDialog::onBtnUpdateNowClicked);
     connect(d->btnRemindMeLater, &QPushButton::clicked, this, &ZrUpdateDialog::onBtnRemindMeLaterClicked);
+    connect(d->btnSkipVersion, &QPushButton::clicked, this, &ZrUpdateDialog::onBtnSkipVersionClicked);
     postCreateDerivedDialog(true, false, nullptr);
     // Keyboard users start on the choice, not in the notes.
     d->btnUpdateNow->setFocus();
@@ -79,6 +88,8 @@ bool ZrUpdateDialog::setUpdateInfo(ZrApplicationUpdate *updater)
     if (!updater)
         return false;
     d->webView->setReleaseNotes(updater->historyHtml());
+    d->version = updater->newVersion();
+    d->btnSkipVersion->setVisible(!d->forcedMode && !d->version.isEmpty());
     return true;
 }
 
@@ -98,6 +109,20 @@ void ZrUpdateDialog::onBtnRemindMeLaterClicked()
     reject();
 }
 
+bool ZrUpdateDialog::isVersionSkipped() const
+{
+    return d->versionSkipped;
+}
+
+void ZrUpdateDialog::onBtnSkipVersionClicked()
+{
+    if (d->forcedMode || d->version.isEmpty())
+        return;
+    ZrSettings::instance()->setAppSkippedVersion(d->version);
+    d->versionSkipped = true;
+    reject();
+}
+
 void ZrUpdateDialog::onWebViewLinkClicked(const QUrl &url)
 {
     // The notes come from the network: only web links leave the dialog.
@@ -114,9 +139,10 @@ void ZrUpdateDialog::changeEvent(QEvent *event)
 void ZrUpdateDialog::retranslateUi()
 {
     setWindowTitle(tr("Update"));
-    d->label->setText(d->forcedMode ? tr("You have to update this program for the regular usage.")
-                                    : tr("A new version is available.Would you like to update now?"));
+    d->label->setText(d->forcedMode ? tr("You have to update this program to go on using it.")
+                                    : tr("A new version is available. Would you like to update now?"));
     d->btnUpdateNow->setText(tr("Update Now"));
     d->btnRemindMeLater->setText(tr("Remind Me Later"));
+    d->btnSkipVersion->setText(tr("Skip This Version"));
     d->webView->setAccessibleName(tr("Release notes"));
 }

@@ -11,9 +11,10 @@ class ZrApplicationUpdate;
 class ZrUpdateDialogPrivate;
 
 /**
- * The update prompt: the release notes of the new version with "Update Now" and
- * "Remind Me Later". When ZrSettings::isRealForceAppUpdate() holds at construction,
- * "Remind Me Later" is disabled and the message says the update is required.
+ * The update prompt: the release notes of the new version with "Update Now",
+ * "Remind Me Later" and "Skip This Version". When ZrSettings::isRealForceAppUpdate()
+ * holds at construction, "Remind Me Later" is disabled, "Skip This Version" is not
+ * offered and the message says the update is required.
  *
  * Run it with exec() and ask isUpdateRequested() afterwards (not the result code:
  * with a forced update every way of closing it asks for the update); then open
@@ -28,7 +29,8 @@ class ZrUpdateDialogPrivate;
  * are shown as plain text, their tags removed.
  *
  * Skins address "ZrUpdateDialog", "frmContent", "label", "frmWebViewBorder",
- * "webView", "frmButtonBoxBackGround", "btnUpdateNow" and "btnRemindMeLater".
+ * "webView", "frmButtonBoxBackGround", "btnSkipVersion", "btnUpdateNow" and
+ * "btnRemindMeLater".
  */
 class FRAMEWORK_EXPORT ZrUpdateDialog : public ZrDialogBase
 {
@@ -42,10 +44,14 @@ public:
     bool setUpdateInfo(ZrApplicationUpdate *updater);
     /// "Update Now" was pressed, or the update is forced now.
     bool isUpdateRequested() const;
+    /// "Skip This Version" was pressed: the version is stored as skipped
+    /// (ZrSettings::appSkippedVersion()), and timed checks stay silent about it.
+    bool isVersionSkipped() const;
 
 protected Q_SLOTS:
     void onBtnUpdateNowClicked();
     void onBtnRemindMeLaterClicked();
+    void onBtnSkipVersionClicked();
     void onWebViewLinkClicked(const QUrl &url);
 
 protected:

@@ -1,9 +1,12 @@
 #include "ZrWaitingWidget.h"
 
+#include "windowsystem_p.h"
 #include "waitinganimation_p.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 
 class ZrWaitingWidgetPrivate
@@ -14,9 +17,27 @@ public:
         , animation(label)
     { }
     QLabel *const labelMovie;
+    QColor opaqueBackground(const QWidget *dialog) const;
+
     ZrPrivate::WaitingAnimation animation;
     bool closeRequested = false;
+    bool translucent = false;
 };
+
+QColor ZrWaitingWidgetPrivate::opaqueBackground(const QWidget *dialog) const
+{
+    QColor colour = dialog->palette().color(QPalette::Active, QPalette::Window);
+    if (colour.alpha() == 255)
+        return colour;
+    if (const QWidget *parent = dialog->parentWidget()) {
+        const QColor window = parent->window()->palette().color(QPalette::Active, QPalette::Window);
+        if (window.alpha() == 255)
+            return window;
+    }
+    colour = QApplication::palette().color(QPalette::Active, QPalette::Window);
+    colour.setAlpha(255);
+    return colour;
+}
 
 ZrWaitingWidget::ZrWaitingWidget(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -25,6 +46,9 @@ ZrWaitingWidget::ZrWaitingWidget(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ZrWaitingWidget"));
     resize(100, 100);
+    // Set before the window exists: it decides the kind of window asked for.
+    d->translucent = ZrPrivate::translucentWindowsShown();
+    setAttribute(Qt::WA_TranslucentBackground, d->translucent);
     d->labelMovie->setObjectName(QStringLiteral("labelMovie"));
     d->labelMovie->lower();
     d->labelMovie->setGeometry(rect());
@@ -85,4 +109,14 @@ void ZrWaitingWidget::closeEvent(QCloseEvent *event)
 void ZrWaitingWidget::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
+}
+
+void ZrWaitingWidget::paintEvent(QPaintEvent *event)
+{
+    // Drawn over a background that would otherwise come out black.
+    if (!d->translucent && !palette().brush(QPalette::Active, QPalette::Window).isOpaque()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), d->opaqueBackground(this));
+    }
+    QDialog::paintEvent(event);
 }

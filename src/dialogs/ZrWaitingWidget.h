@@ -17,6 +17,12 @@ class ZrWaitingWidgetPrivate;
  *
  * The animation is the property `waitingImage`, which a skin can set with
  * `qproperty-waitingImage` (object name "ZrWaitingWidget", the label "labelMovie").
+ *
+ * Where the window system shows translucent windows, a skin's transparent
+ * background lets the desktop show around the animation. Where it does not (an X
+ * server without a compositing manager), a background that is not opaque is
+ * painted over with an opaque colour: the dialog's palette colour if opaque, else
+ * its parent window's, else the application palette's.
  */
 class FRAMEWORK_EXPORT ZrWaitingWidget : public QDialog
 {
@@ -44,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Q_DISABLE_COPY(ZrWaitingWidget)

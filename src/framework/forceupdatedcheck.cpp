@@ -17,7 +17,7 @@ bool Framework::forceUpdatedCheck(bool (*callback)())
     }
     QMessageBox::warning(nullptr, QCoreApplication::translate("Framework_String", "Update"),
                          QCoreApplication::translate(
-                             "Framework_String", "You have to update this program for the regular usage."),
+                             "Framework_String", "You have to update this program to go on using it."),
                          QMessageBox::Ok, QMessageBox::NoButton);
     // The link was stored from the update server's answer: web links only.
     ZrPrivate::openWebUrl(QUrl(ZrSettings::instance()->appDownloadUrl()));

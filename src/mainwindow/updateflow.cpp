@@ -10,12 +10,17 @@
 #include "ZrProgressDialog.h"
 #include "ZrSettings.h"
 #include "ZrUpdateDialog.h"
+#include "downloaddialog_p.h"
 #include "mainwindowkind_p.h"
+#include "platform_p.h"
 #include "safeurl_p.h"
 #include "standardmenus_p.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QNetworkAccessManager>
+#include <QStandardPaths>
 #include <QList>
 #include <QTimer>
 #include <QUrl>
@@ -196,15 +201,33 @@ void UpdateFlow::updateCheckResult(bool bNewVersion, const QString &strReason)
     closeProgressDialog();
     const bool manual = m_manualUpdateCheck;
     m_manualUpdateCheck = false;
+    if (bNewVersion && !manual && QGuiApplication::applicationState() != Qt::ApplicationActive) {
+        // A timed check does not take the focus from another application: its prompt
+        // waits until the user comes back.
+        QObject::disconnect(m_waitForActive);
+        m_waitForActive = connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                                  [this](Qt::ApplicationState state) {
+                                      if (state != Qt::ApplicationActive)
+                                          return;
+                                      QObject::disconnect(m_waitForActive);
+                                      announceNewVersion();
+                                  });
+        return;
+    }
     if (bNewVersion) {
-        if (m_kind.announcesAtOnce())
-            showUpdatePrompt(Framework::applicationUpdate(), ZrSettings::instance()->appDownloadUrl());
-        else
-            showUpdateDialog();
+        announceNewVersion();
     } else if (manual) {
         ZrMessageBox::information(m_window, m_kind.text(MainWindowKind::UpdateCheckText), strReason,
                                   QDialogButtonBox::Ok, QDialogButtonBox::NoButton, QDialogButtonBox::Cancel);
     }
+}
+
+void UpdateFlow::announceNewVersion()
+{
+    if (m_kind.announcesAtOnce())
+        showUpdatePrompt(Framework::applicationUpdate(), ZrSettings::instance()->appDownloadUrl());
+    else
+        showUpdateDialog();
 }
 
 void UpdateFlow::showUpdateDialog()
@@ -228,9 +251,48 @@ void UpdateFlow::showUpdatePrompt(ZrApplicationUpdate *updater, const QString &d
     prompt->exec();
     const bool requested = prompt && prompt->isUpdateRequested();
     delete prompt;
+    if (!requested)
+        return;
+    if (updater && !updater->installerUrl().isEmpty()) {
+        installUpdate(updater);
+        return;
+    }
     // The link comes from the update server: only web links are opened.
-    if (requested)
-        openWebUrl(QUrl(downloadUrl));
+    openWebUrl(QUrl(downloadUrl));
+}
+
+void UpdateFlow::installUpdate(ZrApplicationUpdate *updater)
+{
+    QNetworkAccessManager *manager = Framework::networkAccessManager();
+    std::unique_ptr<QNetworkAccessManager> own;
+    if (!manager) {
+        own = std::make_unique<QNetworkAccessManager>();
+        manager = own.get();
+    }
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates");
+    QPointer<DownloadDialog> download = new DownloadDialog(manager, m_window);
+    const bool verified = download->download(QUrl(updater->installerUrl()), updater->installerSize(),
+                                             updater->installerSha256(), folder);
+    if (!download)
+        return;
+    const QString path = download->filePath();
+    const QString failure = download->failureText();
+    delete download;
+    const QString title = m_kind.text(MainWindowKind::UpdateCheckText);
+    if (!verified) {
+        if (!failure.isEmpty())
+            ZrMessageBox::information(m_window, title, failure, QDialogButtonBox::Ok, QDialogButtonBox::NoButton,
+                                      QDialogButtonBox::Cancel);
+        return;
+    }
+    if (!platform().startInstaller(path)) {
+        ZrMessageBox::information(m_window, title, DownloadDialog::tr("The update could not be started."),
+                                  QDialogButtonBox::Ok, QDialogButtonBox::NoButton, QDialogButtonBox::Cancel);
+        return;
+    }
+    if (updater->installerQuitsApplication())
+        QCoreApplication::quit();
 }
 
 } // namespace ZrPrivate

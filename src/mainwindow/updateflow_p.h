@@ -55,7 +55,10 @@ public:
 
 private:
     void closeProgressDialog();
+    void announceNewVersion();
     void showUpdatePrompt(ZrApplicationUpdate *updater, const QString &downloadUrl);
+    /// "Update Now" with an announced installer: download, verify, start it.
+    void installUpdate(ZrApplicationUpdate *updater);
 
     QWidget *const m_window;
     MainWindowKind &m_kind;
@@ -63,6 +66,7 @@ private:
     bool m_needCheckWhenClose = true;
     bool m_manualUpdateCheck = false;
     QPointer<ZrProgressDialog> m_updateProgressDialog;
+    QMetaObject::Connection m_waitForActive;
 };
 
 } // namespace ZrPrivate

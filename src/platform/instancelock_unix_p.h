@@ -21,9 +21,10 @@ bool isPrivateFolder(const QString &path);
 QString instanceRuntimeFolder();
 
 /// The single-instance lock of `name` in `folder` (an advisory lock on a file there,
-/// and a local socket through which later starts ask for the window); with an empty
-/// `folder`, a lock that always lets the process run.
-std::unique_ptr<InstanceLock> acquireUnixInstanceLock(const QString &folder, const QString &name);
+/// and a local socket through which later starts hand over `request`); with an
+/// empty `folder`, a lock that always lets the process run.
+std::unique_ptr<InstanceLock> acquireUnixInstanceLock(const QString &folder, const QString &name,
+                                                      const InstanceRequest &request);
 
 } // namespace ZrPrivate
 

@@ -75,6 +75,11 @@ public:
     /// (GetDoubleClickTime).
     virtual int doubleClickInterval() const = 0;
 
+    /// Starts the verified installer at the absolute path `path`, detached from this
+    /// process so that it may outlive it (a detached process on Unix, the shell's
+    /// "open" on Windows). False when it could not be started.
+    virtual bool startInstaller(const QString &path) = 0;
+
     /// Creates the system implementation; defined once per operating system.
     static Platform *createSystem();
 };

@@ -9,12 +9,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
+#include <QProcess>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+
+#ifdef FRAMEWORK_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace ZrPrivate {
 
@@ -143,6 +149,15 @@ public:
             return QGuiApplication::styleHints()->mouseDoubleClickInterval();
         return 400;
     }
+
+    bool startInstaller(const QString &path) override
+    {
+        const QFileInfo info(path);
+        if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
+            return false;
+        // No shell: the path is the program, nothing in it is interpreted.
+        return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+    }
 };
 
 class UnixWindowSystem final : public WindowSystem
@@ -241,9 +256,9 @@ public:
 class UnixInstanceLocks final : public InstanceLocks
 {
 public:
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name, const InstanceRequest &request) override
     {
-        return acquireUnixInstanceLock(instanceRuntimeFolder(), name);
+        return acquireUnixInstanceLock(instanceRuntimeFolder(), name, request);
     }
 };
 
@@ -281,6 +296,43 @@ InstanceLocks *InstanceLocks::createSystem()
 DeviceNotices *DeviceNotices::createSystem()
 {
     return new UnixDeviceNotices;
+}
+
+bool translucentWindowsShown()
+{
+    const QString name = QGuiApplication::platformName();
+    if (name.startsWith(QLatin1String("wayland")))
+        return true;
+#ifdef FRAMEWORK_HAVE_XCB
+    if (name == QLatin1String("xcb")) {
+        // A compositing manager owns the selection _NET_WM_CM_S<n> of the screens it
+        // composes.
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return false;
+        const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
+        for (int screen = 0; screen < screens; ++screen) {
+            const QByteArray atomName = "_NET_WM_CM_S" + QByteArray::number(screen);
+            xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 1, uint16_t(atomName.size()), atomName.constData()),
+                nullptr);
+            if (!atom)
+                continue;
+            xcb_get_selection_owner_reply_t *owner =
+                atom->atom == XCB_ATOM_NONE
+                    ? nullptr
+                    : xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                                    nullptr);
+            const bool composed = owner && owner->owner != XCB_WINDOW_NONE;
+            free(owner);
+            free(atom);
+            if (composed)
+                return true;
+        }
+    }
+#endif
+    return false;
 }
 
 } // namespace ZrPrivate

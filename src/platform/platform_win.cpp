@@ -8,12 +8,14 @@
 #include "win32/devicechange_p.h"
 #include "win32/drives_p.h"
 #include "win32/systeminfo_p.h"
+#include "win32/startprogram_p.h"
 #include "win32/systemmenu_p.h"
 #include "win32/windowactivation_p.h"
 #include "win32/windowsversion_p.h"
 #include "win32/workarea_p.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QOperatingSystemVersion>
 #include <QPoint>
 #include <QStringList>
@@ -80,6 +82,10 @@ public:
     int logicalDpiX() const override { return toolkitLogicalDpiX(); }
     QString diagnosticRoot() const override { return QStringLiteral("C:/Brimelate_Test"); }
     int doubleClickInterval() const override { return int(Win32::doubleClickTime()); }
+    bool startInstaller(const QString &path) override
+    {
+        return Win32::startProgram(QDir::toNativeSeparators(path).toStdWString());
+    }
 
 private:
     Win32::ComApartment m_com;
@@ -169,9 +175,9 @@ public:
 class WinInstanceLocks final : public InstanceLocks
 {
 public:
-    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name) override
+    std::unique_ptr<InstanceLock> acquireInstanceLock(const QString &name, const InstanceRequest &request) override
     {
-        return acquireWindowsInstanceLock(name);
+        return acquireWindowsInstanceLock(name, request);
     }
 };
 
@@ -228,6 +234,12 @@ InstanceLocks *InstanceLocks::createSystem()
 DeviceNotices *DeviceNotices::createSystem()
 {
     return new WinDeviceNotices;
+}
+
+// The desktop window manager composes every window (always on from Windows 8 on).
+bool translucentWindowsShown()
+{
+    return true;
 }
 
 } // namespace ZrPrivate

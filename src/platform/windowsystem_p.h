@@ -97,6 +97,12 @@ inline WindowSystem &windowSystem()
     return PlatformPart<WindowSystem>::current();
 }
 
+/// Whether the window system shows a translucent window through to what lies below
+/// it: where a compositor runs (Windows, Wayland, an X server with a compositing
+/// manager). Elsewhere (a bare X server, the offscreen platform) the transparent
+/// pixels of such a window come out black, and it should be painted opaque instead.
+bool translucentWindowsShown();
+
 } // namespace ZrPrivate
 
 #endif

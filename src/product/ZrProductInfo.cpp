@@ -120,6 +120,7 @@ public:
     QString regNowPurchaseUrl2;
     QString avangatePurchaseUrl;
     QString updateUrl;
+    QStringList updateKeys;
     QString affiliateType;
     QString affiliatePurchaseCode;
     QString userDefinedPurchaseUrl;
@@ -183,6 +184,13 @@ bool ZrProductInfo::parseProductInfoContent(const QString &content)
         d->regNowPurchaseUrl2 = Xml::childText(product, QStringLiteral("RegNowPurchaseUrl2"));
         d->avangatePurchaseUrl = Xml::childText(product, QStringLiteral("AvangatePurchaseUrl"));
         d->updateUrl = Xml::childText(product, QStringLiteral("UpdateUrl"));
+        d->updateKeys.clear();
+        for (QDomElement key = product.firstChildElement(QStringLiteral("UpdateKey")); !key.isNull();
+             key = key.nextSiblingElement(QStringLiteral("UpdateKey"))) {
+            const QString text = key.text().trimmed();
+            if (!text.isEmpty())
+                d->updateKeys.append(text);
+        }
 
         for (QDomElement language = product.firstChildElement(QStringLiteral("Language")); !language.isNull();
              language = language.nextSiblingElement(QStringLiteral("Language"))) {
@@ -291,6 +299,7 @@ QString ZrProductInfo::productVersion() const
 }
 
 QString ZrProductInfo::updateUrl() const { return d->updateUrl.trimmed(); }
+QStringList ZrProductInfo::updateKeys() const { return d->updateKeys; }
 QString ZrProductInfo::regNowPurchaseUrl() const { return d->regNowPurchaseUrl.trimmed(); }
 QString ZrProductInfo::regNowPurchaseUrl2() const { return d->regNowPurchaseUrl2.trimmed(); }
 

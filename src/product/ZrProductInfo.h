@@ -54,6 +54,10 @@ public:
     /// The affiliate's custom version when one was given, else Product/Version.
     QString productVersion() const;
     QString updateUrl() const;
+    /// The maker's Ed25519 public keys for update answers (each the base64 of the raw
+    /// 32-byte key, from the product's UpdateKey elements; several while keys are
+    /// rotated). With any key, only answers signed by one of them are accepted.
+    QStringList updateKeys() const;
     QString regNowPurchaseUrl() const;
     QString regNowPurchaseUrl2() const;
     /// The configured default skin when installed, else the first installed skin.

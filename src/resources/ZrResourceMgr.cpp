@@ -5,9 +5,11 @@
 #include "packagecheck_p.h"
 #include "platform_p.h"
 #include "productfile_p.h"
+#include "recoloredsvg_p.h"
 #include "resourcemgr_p.h"
 #include "singleton_p.h"
 #include "stylesheetcomposer_p.h"
+#include "systemappearance_p.h"
 #include "xmlreader_p.h"
 
 #include <QApplication>
@@ -294,13 +296,23 @@ QString ZrResourceMgr::skinImagePath(const QString &file, const QString &fallbac
 {
     if (m_strCurrentSkin.isEmpty())
         return fallback;
-    if (QFileInfo::exists(d->skinDir + QLatin1Char('/') + m_strCurrentSkin + QStringLiteral(".rcc"))
-        && QFileInfo::exists(m_strSkinRCRoot + file))
-        return m_strSkinRCRoot + file;
-    const QString folderSkin = d->skinDir + QLatin1Char('/') + m_strCurrentSkin;
-    if (QFileInfo::exists(folderSkin) && QFileInfo::exists(folderSkin + file))
-        return folderSkin + file;
-    return fallback;
+    auto lookUp = [this](const QString &inSkin) -> QString {
+        if (QFileInfo::exists(d->skinDir + QLatin1Char('/') + m_strCurrentSkin + QStringLiteral(".rcc"))
+            && QFileInfo::exists(m_strSkinRCRoot + inSkin))
+            return m_strSkinRCRoot + inSkin;
+        const QString folderSkin = d->skinDir + QLatin1Char('/') + m_strCurrentSkin;
+        if (QFileInfo::exists(folderSkin) && QFileInfo::exists(folderSkin + inSkin))
+            return folderSkin + inSkin;
+        return QString();
+    };
+    // Under the dark variant its own image comes first.
+    if (d->appliedDark) {
+        const QString variant = lookUp(QLatin1Char('/') + darkVariantFolder + file);
+        if (!variant.isEmpty())
+            return variant;
+    }
+    const QString image = lookUp(file);
+    return image.isEmpty() ? fallback : image;
 }
 
 QString ZrResourceMgr::applicationIconPath()
@@ -426,9 +438,19 @@ void ZrResourceMgr::setCurrentSkin(const QString &name)
     if (folder.isEmpty())
         return; // gone since start-up: the application keeps the sheet it has
 
+    watchSystemAppearance();
+    const QColor accent = systemAppearance().accentColor();
+    d->composeDark = wantsDarkVariant();
     QString sheet;
     makeUpCSS(folder, sheet);
-    sheet = fitUserScreen(sheet, getZoomDPI());
+    d->appliedDark = d->composeDark && d->hasDarkVariant;
+    d->appliedAccent = accent;
+    if (accent.isValid())
+        d->colors.define(QStringLiteral("accent"), accent);
+    const double scale = getZoomDPI();
+    sheet = fillColorVariables(sheet, d->colors);
+    sheet = recolorSvgReferences(sheet, d->colors, scale);
+    sheet = fitUserScreen(sheet, scale);
     // Without widgets there is nothing to style; the packages and the signal still count.
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
         applyApplicationSheet(application, sheet);
@@ -446,8 +468,73 @@ double ZrResourceMgr::getZoomDPI()
 
 void ZrResourceMgr::makeUpCSS(const QString &folder, QString &sheet)
 {
-    StyleSheetComposer(platform(), versionString(), m_strSkinRCRoot, d->registeredSkinPackages)
-        .compose(folder, sheet);
+    StyleSheetComposer composer(platform(), versionString(), m_strSkinRCRoot, d->registeredSkinPackages);
+    composer.setDarkVariant(d->composeDark);
+    composer.compose(folder, sheet);
+    d->colors = composer.colors();
+    d->hasDarkVariant = composer.hasDarkVariant();
+}
+
+ZrResourceMgr::SkinScheme ZrResourceMgr::skinScheme() const
+{
+    return d->skinScheme;
+}
+
+void ZrResourceMgr::setSkinScheme(SkinScheme scheme)
+{
+    if (scheme == d->skinScheme)
+        return;
+    d->skinScheme = scheme;
+    if (!m_strCurrentSkin.isEmpty() && wantsDarkVariant() != d->composeDark)
+        setCurrentSkin(m_strCurrentSkin);
+    Q_EMIT skinSchemeChanged(scheme);
+}
+
+bool ZrResourceMgr::isDarkVariantApplied() const
+{
+    return d->appliedDark;
+}
+
+bool ZrResourceMgr::currentSkinHasDarkVariant() const
+{
+    return d->hasDarkVariant;
+}
+
+bool ZrResourceMgr::wantsDarkVariant() const
+{
+    switch (d->skinScheme) {
+    case SkinScheme_Dark:
+        return true;
+    case SkinScheme_FollowSystem:
+        return prefersDark(systemAppearance().colorScheme());
+    case SkinScheme_Light:
+        break;
+    }
+    return false;
+}
+
+// Connects to the system appearance in use (a test may have installed another since).
+void ZrResourceMgr::watchSystemAppearance()
+{
+    SystemAppearance *appearance = &systemAppearance();
+    if (d->watchedAppearance == appearance)
+        return;
+    if (d->watchedAppearance)
+        disconnect(d->watchedAppearance, nullptr, this, nullptr);
+    d->watchedAppearance = appearance;
+    connect(appearance, &SystemAppearance::changed, this, &ZrResourceMgr::followSystemAppearance);
+}
+
+// Runs from the system's notification, in the same turn of the event loop: the sheet
+// is composed and applied as a switch to the same skin would.
+void ZrResourceMgr::followSystemAppearance()
+{
+    if (m_strCurrentSkin.isEmpty() || !isSkinInstalled(m_strCurrentSkin))
+        return;
+    const bool variantChanged = d->hasDarkVariant && wantsDarkVariant() != d->composeDark;
+    const bool accentChanged = systemAppearance().accentColor() != d->appliedAccent;
+    if (variantChanged || accentChanged)
+        setCurrentSkin(m_strCurrentSkin);
 }
 
 QString ZrResourceMgr::fitUserScreen(QString sheet, double scale)

@@ -24,6 +24,12 @@ class ZrResourceMgrPrivate;
  * language is a package language/<code>.rcc (mounted at ":/language") or a folder
  * language/<code> holding translation files "*_<code>.qm".
  *
+ * A skin may name its colours in skin_colors.txt files beside its sheets and use them
+ * as {{color:NAME}}; the system's accent colour, when it gives one, is "accent". A
+ * skin may have a dark variant (folders named "variant-dark"); the skin scheme picks
+ * the light one, the dark one, or the one the system's colour scheme asks for, and
+ * then follows the system's changes as they happen.
+ *
  * All paths use "/" as the separator. Nothing here reports an error: missing files
  * and folders give the documented fallbacks.
  */
@@ -32,8 +38,17 @@ class FRAMEWORK_EXPORT ZrResourceMgr : public QObject
     Q_OBJECT
     Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin NOTIFY skinChanged)
     Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY languageChanged)
+    Q_PROPERTY(SkinScheme skinScheme READ skinScheme WRITE setSkinScheme NOTIFY skinSchemeChanged)
 
 public:
+    /// Which variant of a skin is applied.
+    enum SkinScheme {
+        SkinScheme_Light, ///< the light one (a skin's only one when it has no dark variant)
+        SkinScheme_Dark, ///< the dark variant, where the skin has one
+        SkinScheme_FollowSystem, ///< the one the system's colour scheme asks for, following its changes
+    };
+    Q_ENUM(SkinScheme)
+
     /// The reference screen resolution in dots per inch.
     static const int stdDPI = 96;
 
@@ -72,6 +87,16 @@ public:
     /// Applies an installed skin to the whole application and emits skinChanged();
     /// a name that is not installed changes nothing.
     void setCurrentSkin(const QString &name);
+    /// The user's choice of variant (SkinScheme_Light until set).
+    SkinScheme skinScheme() const;
+    /// Chooses the variant; re-applies the current skin when that changes the variant
+    /// applied, and emits skinSchemeChanged() when the choice changes.
+    void setSkinScheme(SkinScheme scheme);
+    /// Whether the applied sheet is the dark variant of the current skin.
+    bool isDarkVariantApplied() const;
+    /// Whether the current skin has a dark variant (known once it is applied).
+    bool currentSkinHasDarkVariant() const;
+
     /// The screen's horizontal resolution divided by stdDPI, measured once per process.
     static double getZoomDPI();
 
@@ -121,6 +146,8 @@ Q_SIGNALS:
     void skinChanged(const QString &strSkinName);
     /// Sent synchronously once the new language's translators are installed.
     void languageChanged(const QString &strLangName);
+    /// Sent when the user's choice of variant changes.
+    void skinSchemeChanged(ZrResourceMgr::SkinScheme scheme);
 
 protected:
     QString platform() const;
@@ -140,6 +167,9 @@ private:
     Q_DISABLE_COPY(ZrResourceMgr)
 
     QString skinImagePath(const QString &file, const QString &fallback) const;
+    bool wantsDarkVariant() const;
+    void watchSystemAppearance();
+    void followSystemAppearance();
 
     std::unique_ptr<ZrResourceMgrPrivate> const d;
     friend class ZrResourceMgrPrivate;

@@ -1,6 +1,11 @@
 #ifndef FRAMEWORK_RESOURCEMGR_P_H
 #define FRAMEWORK_RESOURCEMGR_P_H
 
+#include "ZrResourceMgr.h"
+#include "skincolors_p.h"
+
+#include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +37,16 @@ public:
     QString productDir;
     QString skinDir;
     QString languageDir;
+
+    ZrResourceMgr::SkinScheme skinScheme = ZrResourceMgr::SkinScheme_Light;
+    /// What the current sheet was composed with.
+    bool composeDark = false;
+    bool appliedDark = false;
+    bool hasDarkVariant = false;
+    QColor appliedAccent;
+    ZrPrivate::SkinColors colors;
+    /// The system appearance the manager follows.
+    QPointer<QObject> watchedAppearance;
 
     /// Held between a manager's release and the next one's construction.
     static ZrInstalledResources leftOver;

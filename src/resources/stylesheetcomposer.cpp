@@ -13,6 +13,8 @@
 
 namespace ZrPrivate {
 
+const QLatin1String darkVariantFolder("variant-dark");
+
 namespace {
 
 constexpr QLatin1String frameworkFolder("Framework");
@@ -210,6 +212,8 @@ void StyleSheetComposer::compose(const QString &folder, const QString &key, int 
             continue; // absent or unreadable: contributes nothing
         sheet += resolveStyleSheetPaths(text, folder);
     }
+    if (readStyleSheet(folderPrefix + skinColorFileName, text))
+        m_colors.addDefinitions(text);
 
     const QDir dir(folder);
     const QFileInfoList packages = dir.entryInfoList({QStringLiteral("*.rcc")}, QDir::Files, QDir::Name);
@@ -232,9 +236,17 @@ void StyleSheetComposer::compose(const QString &folder, const QString &key, int 
         if (sub.fileName() == frameworkFolder)
             composeSubFolder(sub);
     }
+    const QFileInfo *darkVariant = nullptr;
     for (const QFileInfo &sub : subFolders) {
-        if (sub.fileName() != frameworkFolder)
+        if (sub.fileName() == darkVariantFolder)
+            darkVariant = &sub;
+        else if (sub.fileName() != frameworkFolder)
             composeSubFolder(sub);
+    }
+    if (darkVariant) {
+        m_hasDarkVariant = true;
+        if (m_dark)
+            composeSubFolder(*darkVariant);
     }
 }
 

@@ -1,11 +1,16 @@
 #ifndef FRAMEWORK_STYLESHEETCOMPOSER_P_H
 #define FRAMEWORK_STYLESHEETCOMPOSER_P_H
 
+#include "skincolors_p.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 namespace ZrPrivate {
+
+/// The name of a folder's dark variant.
+extern const QLatin1String darkVariantFolder;
 
 /// The style-sheet files a skin folder may hold, in the order they are concatenated:
 /// skin_public*, skin*, skin_project*, each plain, for the platform and for the version.
@@ -36,6 +41,11 @@ QString resolveStyleSheetPaths(const QString &text, const QString &folder);
  * folder), its "Framework" folder, then its other sub-folders. Listings are sorted by
  * name so that a skin composes the same on every file system.
  *
+ * Each folder may hold a colour file (skin_colors.txt, see SkinColors), read in the
+ * same order, so that a later folder's definitions win. A sub-folder "variant-dark"
+ * is the folder's dark variant: it is composed, after all other sub-folders, only
+ * when the composer composes the dark variant, and skipped otherwise.
+ *
  * Every folder is composed at most once per composer: a package that maps itself back
  * into a folder being composed, or a folder link to a parent, would otherwise recurse
  * without end. Folders nested deeper than maximumFolderDepth below the skin's folder
@@ -52,6 +62,13 @@ public:
 
     void compose(const QString &folder, QString &sheet);
 
+    /// Composes the dark variant (the "variant-dark" folders) or the light one.
+    void setDarkVariant(bool dark) { m_dark = dark; }
+    /// The colours the composed folders defined.
+    const SkinColors &colors() const { return m_colors; }
+    /// Whether a composed folder had a dark variant.
+    bool hasDarkVariant() const { return m_hasDarkVariant; }
+
 private:
     void compose(const QString &folder, const QString &key, int depth, QString &sheet);
     bool firstVisit(const QString &key);
@@ -61,6 +78,9 @@ private:
     const QString m_packageRoot;
     QStringList &m_registeredPackages;
     QSet<QString> m_composedFolders;
+    SkinColors m_colors;
+    bool m_dark = false;
+    bool m_hasDarkVariant = false;
 };
 
 } // namespace ZrPrivate

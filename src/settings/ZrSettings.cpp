@@ -28,6 +28,7 @@ const QString keyOutputTemp = QStringLiteral("Output/Temp");
 const QString keySnapshotPath = QStringLiteral("Snapshot/Path");
 const QString keySnapshotFormat = QStringLiteral("Snapshot/Format");
 const QString keySkin = QStringLiteral("Skin");
+const QString keySkinScheme = QStringLiteral("SkinScheme");
 const QString keyLanguage = QStringLiteral("Language");
 
 const QString keyUpdateAutoEnabled = QStringLiteral("Update/AutoEnabled");
@@ -37,6 +38,8 @@ const QString keyUpdateSelfIncluded = QStringLiteral("Update/SelfIncluded");
 const QString keyUpdateForceMinVersion = QStringLiteral("Update/ForceMinVersion");
 const QString keyUpdateExcludeVersion = QStringLiteral("Update/ExcludeVersion");
 const QString keyUpdateDownloadUrl = QStringLiteral("Update/DownloadUrl");
+const QString keyUpdateSkippedVersion = QStringLiteral("Update/SkippedVersion");
+const QString keyUpdateChannel = QStringLiteral("Update/Channel");
 
 // The profile keys, in the order of registerProfile's arguments.
 const QStringList profileKeys = {
@@ -298,6 +301,36 @@ void ZrSettings::setCurrentSkin(const QString &strSkinName)
     SettingsStore::write(keySkin, strSkinName);
 }
 
+namespace {
+const struct
+{
+    ZrResourceMgr::SkinScheme scheme;
+    const char *text;
+} skinSchemeTexts[] = {
+    {ZrResourceMgr::SkinScheme_Light, "light"},
+    {ZrResourceMgr::SkinScheme_Dark, "dark"},
+    {ZrResourceMgr::SkinScheme_FollowSystem, "system"},
+};
+} // namespace
+
+ZrResourceMgr::SkinScheme ZrSettings::skinScheme(ZrResourceMgr::SkinScheme fallback) const
+{
+    const QString stored = stringOr(keySkinScheme, QString()).trimmed();
+    for (const auto &entry : skinSchemeTexts) {
+        if (stored == QLatin1String(entry.text))
+            return entry.scheme;
+    }
+    return fallback;
+}
+
+void ZrSettings::setSkinScheme(ZrResourceMgr::SkinScheme scheme)
+{
+    for (const auto &entry : skinSchemeTexts) {
+        if (entry.scheme == scheme)
+            SettingsStore::write(keySkinScheme, QString::fromLatin1(entry.text));
+    }
+}
+
 QString ZrSettings::currentLanguage(const QString &strDefault) const
 {
     return installedChoice(keyLanguage, strDefault, &ZrResourceMgr::isLanguageInstalled);
@@ -425,6 +458,27 @@ QString ZrSettings::appDownloadUrl() const
 void ZrSettings::setAppDownloadUrl(const QString &strUrl)
 {
     SettingsStore::write(keyUpdateDownloadUrl, strUrl);
+}
+
+QString ZrSettings::appSkippedVersion() const
+{
+    return stringOr(keyUpdateSkippedVersion, QString());
+}
+
+void ZrSettings::setAppSkippedVersion(const QString &strVersion)
+{
+    SettingsStore::write(keyUpdateSkippedVersion, strVersion.trimmed());
+}
+
+ZrSettings::UpdateChannel ZrSettings::appUpdateChannel() const
+{
+    return stringOr(keyUpdateChannel, QString()) == QLatin1String("beta") ? BetaChannel : StableChannel;
+}
+
+void ZrSettings::setAppUpdateChannel(UpdateChannel channel)
+{
+    SettingsStore::write(keyUpdateChannel,
+                         channel == BetaChannel ? QStringLiteral("beta") : QStringLiteral("stable"));
 }
 
 int ZrSettings::versionCompareResult(const QString &strVersion1, const QString &strVersion2) const

@@ -3,6 +3,8 @@
 
 #include "framework_export.h"
 
+#include "ZrResourceMgr.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -94,6 +96,9 @@ public:
     QString currentSkin(const QString &strDefault) const;
     /// Stores the name as given, installed or not.
     void setCurrentSkin(const QString &strSkinName);
+    /// The stored choice of skin variant ("light", "dark" or "system"); else `fallback`.
+    ZrResourceMgr::SkinScheme skinScheme(ZrResourceMgr::SkinScheme fallback) const;
+    void setSkinScheme(ZrResourceMgr::SkinScheme scheme);
     /// The stored language code, trimmed, when that language is installed; else strDefault.
     QString currentLanguage(const QString &strDefault) const;
     void setCurrentLanguage(const QString &strLanguage);
@@ -138,6 +143,18 @@ public:
     /// Download link of the announced version.
     QString appDownloadUrl() const;
     void setAppDownloadUrl(const QString &strUrl);
+
+    /// The version the user chose to skip: timed checks stay silent about it (a newer
+    /// one prompts again), checks by hand still show it. Empty: nothing skipped.
+    QString appSkippedVersion() const;
+    void setAppSkippedVersion(const QString &strVersion);
+
+    /// Which releases the update checks ask for ("Update/Channel": "stable", the
+    /// default, or "beta").
+    enum UpdateChannel { StableChannel, BetaChannel };
+    Q_ENUM(UpdateChannel)
+    UpdateChannel appUpdateChannel() const;
+    void setAppUpdateChannel(UpdateChannel channel);
 
     /// 1, 0 or -1 as strVersion1 is greater than, equal to or smaller than
     /// strVersion2. Fields between "." compare as numbers, a field that is not a

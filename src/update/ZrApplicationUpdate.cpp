@@ -2,6 +2,7 @@
 
 #include "ZrProductInfo.h"
 #include "ZrSettings.h"
+#include "answersignature_p.h"
 #include "diagnostics_p.h"
 #include "updateprotocol_p.h"
 
@@ -18,6 +19,31 @@ using namespace ZrPrivate;
 namespace {
 // Marks a reply that was stopped because its body grew beyond the bound.
 const char oversizeProperty[] = "zrReplyTooLarge";
+
+// Whether the answer may be read: always without update keys, else only when it is
+// signed by one of them over this request's nonce.
+bool isAnswerTrusted(QNetworkReply *reply, const QByteArray &nonce, const QByteArray &body)
+{
+    const QStringList keys = ZrProductInfo::instance()->updateKeys();
+    if (keys.isEmpty())
+        return true;
+    QStringList rejected;
+    const QList<QByteArray> rawKeys = Update::decodeKeys(keys, &rejected);
+    const Update::SignatureVerdict verdict =
+        Update::checkAnswerSignature(rawKeys, nonce, body, reply->rawHeader(Update::signatureHeader()));
+    QString report = Update::verdictText(verdict);
+    if (!rejected.isEmpty())
+        report += QStringLiteral("\nupdate keys that are not Ed25519 public keys: ") + rejected.join(QLatin1Char(' '));
+    writeDiagnosticCopy(QStringLiteral("update_signature"), report);
+    if (verdict != Update::SignatureVerdict::Valid)
+        qWarning("Update answer refused: %s", qPrintable(report));
+    return verdict == Update::SignatureVerdict::Valid;
+}
+// Whether the user has chosen a release channel (the setting exists).
+bool channelChosen()
+{
+    return ZrSettings::instance()->applicationParam(QStringLiteral("Update/Channel"), QVariant()).isValid();
+}
 } // namespace
 
 class ZrApplicationUpdatePrivate
@@ -33,6 +59,14 @@ public:
     QString historyHtml;
     QString updateRequestUrl;
     int transferTimeout = 0;
+    // The current request's nonce (signed answers only) and whether it was asked
+    // for by hand.
+    QByteArray nonce;
+    bool byHand = false;
+    QString installerUrl;
+    qint64 installerSize = 0;
+    QByteArray installerSha256;
+    bool installerQuits = false;
 };
 
 ZrApplicationUpdate::ZrApplicationUpdate(QObject *parent)
@@ -65,10 +99,14 @@ void ZrApplicationUpdate::setUpdateRequestUrl(const QString &url)
 
 bool ZrApplicationUpdate::checkApplicationUpdate(QString &strReason)
 {
-    if (d->reply)
+    if (d->reply) {
+        d->byHand = true;
         return true;
-    if (sendCheckUpdateRequest(strReason))
+    }
+    if (sendCheckUpdateRequest(strReason)) {
+        d->byHand = true;
         return true;
+    }
     Q_EMIT appUpdateCheckResult(false, strReason);
     return false;
 }
@@ -83,7 +121,12 @@ bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
 
     ZrProductInfo *product = ZrProductInfo::instance();
     const QString url = d->updateRequestUrl.isEmpty() ? product->updateUrl() : d->updateRequestUrl;
-    const QByteArray body = Update::requestBody(product->productID(), product->productVersion());
+    // With the maker's keys, the answer must be signed over a nonce of this request.
+    d->nonce = product->updateKeys().isEmpty() ? QByteArray() : Update::newNonce();
+    d->byHand = false;
+    const QByteArray body =
+        Update::requestBody(product->productID(), product->productVersion(), d->nonce,
+                            ZrSettings::instance()->appUpdateChannel() == ZrSettings::BetaChannel);
 
     QNetworkRequest request{QUrl(url.trimmed())};
     request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -167,6 +210,26 @@ QString ZrApplicationUpdate::historyHtml() const
     return d->historyHtml;
 }
 
+QString ZrApplicationUpdate::installerUrl() const
+{
+    return d->installerUrl;
+}
+
+qint64 ZrApplicationUpdate::installerSize() const
+{
+    return d->installerSize;
+}
+
+QByteArray ZrApplicationUpdate::installerSha256() const
+{
+    return d->installerSha256;
+}
+
+bool ZrApplicationUpdate::installerQuitsApplication() const
+{
+    return d->installerQuits;
+}
+
 void ZrApplicationUpdate::processTimingCheck()
 {
     if (!d->timerStarted)
@@ -206,14 +269,26 @@ void ZrApplicationUpdate::onReplyFinished()
         const QByteArray body = reply->read(Update::maximumReplySize + 1);
         writeDiagnosticCopy(QStringLiteral("update"), body);
         const Update::Answer answer =
-            body.size() > Update::maximumReplySize ? Update::Answer() : Update::parseAnswer(body);
+            body.size() > Update::maximumReplySize || !isAnswerTrusted(reply, d->nonce, body) ? Update::Answer()
+                                                                                    : Update::parseAnswer(body);
+        ZrSettings *settings = ZrSettings::instance();
+        const QString running = ZrProductInfo::instance()->productVersion();
         if (!answer.wellFormed) {
             reason = tr("Server response error.");
-        } else if (!answer.available) {
+        } else if (!answer.available
+                   || (channelChosen() && !answer.version.isEmpty() && !running.isEmpty()
+                       && settings->versionCompareResult(answer.version, running) <= 0)) {
+            // Once the user has chosen a channel, a version that is not newer than this
+            // one (a stable answer after beta releases) is never offered.
             reason = tr("The current version is the latest version.");
+        } else if (!d->byHand && !answer.version.isEmpty() && answer.version == settings->appSkippedVersion()) {
+            reason = tr("Version %1 was skipped.").arg(answer.version);
         } else {
-            ZrSettings *settings = ZrSettings::instance();
             d->newVersion = answer.version;
+            d->installerUrl = answer.installerUrl;
+            d->installerSize = answer.installerSize;
+            d->installerSha256 = answer.installerSha256;
+            d->installerQuits = answer.installerQuits;
             d->downloadUrl = answer.downloadUrl;
             settings->setAppDownloadUrl(d->downloadUrl);
             d->historyHtml = answer.historyHtml;

@@ -19,6 +19,14 @@ class ZrApplicationUpdatePrivate;
  * stores the server's forced-update rules in the settings; a negative answer or any
  * failure leaves all of them as they were. At most one request is current.
  *
+ * A product that names the maker's update keys (ZrProductInfo::updateKeys()) sends a
+ * fresh nonce with each request and accepts only answers signed over that nonce and
+ * their exact bytes (the X-Update-Signature header); any other answer fails like a
+ * broken one, its reason written to the diagnostics. Once the user has chosen a release
+ * channel (ZrSettings::setAppUpdateChannel()), an answer never offers a version that
+ * is not newer than the running one; a timed check stays silent about the version the
+ * user skipped (ZrSettings::appSkippedVersion()).
+ *
  * Every request ends: it has a transfer timeout (the setting "Update/TransferTimeout"
  * in seconds, 30 by default, or setTransferTimeout()), follows at most five redirects,
  * and reads at most 1 MiB of answer.
@@ -56,6 +64,14 @@ public:
     QString newVersion() const;
     QString downloadUrl() const;
     QString historyHtml() const;
+
+    /// The installer the last positive answer names (http or https), its size in bytes
+    /// and its SHA-256 (raw bytes), and whether the application ends once it started;
+    /// an empty URL when the answer names none (the download link is the way then).
+    QString installerUrl() const;
+    qint64 installerSize() const;
+    QByteArray installerSha256() const;
+    bool installerQuitsApplication() const;
 
 Q_SIGNALS:
     void appUpdateCheckResult(bool bNewVersion, const QString &strReason);

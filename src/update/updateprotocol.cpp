@@ -1,8 +1,10 @@
 #include "updateprotocol_p.h"
 
+#include "safeurl_p.h"
 #include "xmlreader_p.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVariant>
 
@@ -54,6 +56,17 @@ QByteArray requestBody(const QString &productId, const QString &productVersion)
     return (id + QLatin1Char('&') + version).toLatin1();
 }
 
+QByteArray requestBody(const QString &productId, const QString &productVersion, const QByteArray &nonce,
+                       bool betaChannel)
+{
+    QByteArray body = requestBody(productId, productVersion);
+    if (!nonce.isEmpty())
+        body += "&nonce=" + QUrl::toPercentEncoding(QString::fromLatin1(nonce));
+    if (betaChannel)
+        body += "&channel=beta";
+    return body;
+}
+
 bool isCheckDue(const QDateTime &now, const QDateTime &lastCheck, int intervalDays)
 {
     if (lastCheck > now)
@@ -88,6 +101,20 @@ Answer parseAnswer(const QByteArray &body)
         answer.minimumVersion = minimum.text().trimmed();
         answer.selfIncluded = decimal(minimum.attribute(QStringLiteral("self_include"))) == 1;
         answer.excludeVersion = Xml::childText(rules, QStringLiteral("exclude_version")).trimmed();
+    }
+    const QDomElement installer = root.firstChildElement(QStringLiteral("installer"));
+    if (!installer.isNull()) {
+        const QString url = installer.attribute(QStringLiteral("url")).trimmed();
+        bool sizeOk = false;
+        const qint64 size = installer.attribute(QStringLiteral("size")).trimmed().toLongLong(&sizeOk);
+        const QByteArray sha256 = installer.attribute(QStringLiteral("sha256")).trimmed().toLatin1().toLower();
+        static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+        if (isWebUrl(QUrl(url)) && sizeOk && size > 0 && hex.match(QString::fromLatin1(sha256)).hasMatch()) {
+            answer.installerUrl = url;
+            answer.installerSize = size;
+            answer.installerSha256 = QByteArray::fromHex(sha256);
+            answer.installerQuits = decimal(installer.attribute(QStringLiteral("quit"))) == 1;
+        }
     }
     return answer;
 }

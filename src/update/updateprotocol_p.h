@@ -37,6 +37,11 @@ int transferTimeoutMsecs(const QVariant &setting);
 /// "product_id=<id>&product_version=<version>", both percent-encoded as UTF-8 with
 /// everything outside the RFC 3986 unreserved set encoded.
 QByteArray requestBody(const QString &productId, const QString &productVersion);
+/// The same, followed by "&nonce=<nonce>" when a nonce is given (the product names
+/// update keys) and "&channel=beta" for the beta channel; the stable channel is the
+/// default and adds nothing.
+QByteArray requestBody(const QString &productId, const QString &productVersion, const QByteArray &nonce,
+                       bool betaChannel);
 
 /// Whether a timed check is due at now, given the last check and the interval in days
 /// (30 meaning one calendar month). A last check in the future (the clock was set
@@ -56,6 +61,13 @@ struct Answer
     QString minimumVersion;
     bool selfIncluded = false;
     QString excludeVersion;
+    /// The installer to download (an <installer url="" size="" sha256="" quit=""/>
+    /// element); installerUrl stays empty unless the element names an http(s) link,
+    /// a size of at least one byte and a SHA-256 of 64 hexadecimal digits.
+    QString installerUrl;
+    qint64 installerSize = 0;
+    QByteArray installerSha256;
+    bool installerQuits = false;
 };
 
 /// Parses a reply body (XML in its declared encoding, UTF-8 by default). Only a

@@ -2,6 +2,7 @@
 #include "windowsystem_p.h"
 
 #include "ZrProductInfo.h"
+#include "instancelock_channel_p.h"
 #include "instancelock_p.h"
 #include "singleton_p.h"
 
@@ -11,7 +12,7 @@
 class ZrSingleInstancePrivate
 {
 public:
-    bool runnable = true;
+    ZrSingleInstance::StartState state = ZrSingleInstance::FirstInstance;
     std::unique_ptr<ZrPrivate::InstanceLock> lock;
     QPointer<QWidget> widget;
 };
@@ -22,11 +23,31 @@ ZrSingleInstance::ZrSingleInstance(QObject *parent)
 {
     const QString name = ZrProductInfo::instance()->productNativeName();
     if (name.isEmpty()) {
-        d->runnable = false; // nothing to meet the other instances under
+        d->state = NoProductName; // nothing to meet the other instances under
         return;
     }
-    d->lock = ZrPrivate::instanceLocks().acquireInstanceLock(name);
-    d->runnable = d->lock->isFirst();
+    d->lock = ZrPrivate::instanceLocks().acquireInstanceLock(name, ZrPrivate::requestOfThisStart());
+    using Outcome = ZrPrivate::InstanceLock::Outcome;
+    switch (d->lock->outcome()) {
+    case Outcome::First:
+        d->state = FirstInstance;
+        d->lock->setRequestHandler([this](const ZrPrivate::InstanceRequest &request) {
+            Q_EMIT messageReceived(request.arguments, request.workingDirectory);
+        });
+        break;
+    case Outcome::HandedOver:
+        d->state = HandedOver;
+        break;
+    case Outcome::RaisedOnly:
+        d->state = RaisedOnly;
+        break;
+    case Outcome::NotAnswered:
+        d->state = NotAnswered;
+        break;
+    case Outcome::Unavailable:
+        d->state = Unavailable;
+        break;
+    }
 }
 
 ZrSingleInstance::~ZrSingleInstance() = default;
@@ -43,7 +64,12 @@ void ZrSingleInstance::release()
 
 bool ZrSingleInstance::isAppRunnabled() const
 {
-    return d->runnable;
+    return d->state == FirstInstance;
+}
+
+ZrSingleInstance::StartState ZrSingleInstance::startState() const
+{
+    return d->state;
 }
 
 void ZrSingleInstance::setTopLevelWidget(QWidget *widget)

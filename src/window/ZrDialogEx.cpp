@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -14,6 +15,11 @@ public:
     ZrPrivate::WindowFraming *framing = nullptr;
     QPointer<QWidget> content;
     QSize initialSize{-1, -1};
+    bool initialSizeGiven = false;
+    // The size the content was made at (a designer form's geometry), invalid when it
+    // was never given one: then its size hint.
+    QSize designedSize;
+    bool shownOnce = false;
 };
 
 ZrDialogEx::ZrDialogEx(QWidget *parent)
@@ -42,6 +48,9 @@ bool ZrDialogEx::setContentWindow(QWidget *content, bool withTitleBar)
     if (d->content || !content)
         return false;
     d->content = content;
+    // Before the host's layout takes it over and sets its geometry.
+    if (content->testAttribute(Qt::WA_Resized))
+        d->designedSize = content->size();
     updateWindowFlag();
     // Content widgets that announce flag changes (a declared signal, found by name).
     if (content->metaObject()->indexOfSignal("windowFlagChange(Qt::WindowFlags)") >= 0)
@@ -71,6 +80,7 @@ QWidget *ZrDialogEx::contentWindow() const
 void ZrDialogEx::setInitialSize(QSize size)
 {
     d->initialSize = size;
+    d->initialSizeGiven = true;
 }
 
 void ZrDialogEx::updateWindowFlag()
@@ -141,6 +151,24 @@ void ZrDialogEx::showEvent(QShowEvent *event)
     // A QDialog content hides itself when it ends; showing the host again shows it too.
     if (d->content && d->content->isHidden())
         d->content->show();
+    // The first showing gives the content its own size, unless the application sized
+    // the host itself (resize(), setInitialSize()) or shows it maximised.
+    const bool firstShowing = !d->shownOnce && !event->spontaneous();
+    d->shownOnce = true;
+    if (firstShowing && d->content && !d->initialSizeGiven && !testAttribute(Qt::WA_Resized)
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        if (QLayout *hostLayout = layout())
+            hostLayout->activate();
+        const QSize wanted = d->designedSize.isValid() ? d->designedSize : d->content->sizeHint();
+        const QSize bounded = wanted.expandedTo(d->content->minimumSizeHint())
+                                  .expandedTo(d->content->minimumSize())
+                                  .boundedTo(d->content->maximumSize());
+        if (bounded.isValid() && bounded != d->content->size()) {
+            resize(size() + bounded - d->content->size());
+            // resize() marks the host as sized by the application; it was not.
+            setAttribute(Qt::WA_Resized, false);
+        }
+    }
     QDialog::showEvent(event);
 }
 

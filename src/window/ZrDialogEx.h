@@ -43,6 +43,8 @@ public:
     bool postSetContentWindow(QWidget *content);
     QWidget *contentWindow() const;
     /// The size the host takes at its next resize (typically its first showing), once.
+    /// Without it (and without a resize() of the host) the host first shows the content
+    /// at the size it was made at (a designer form's geometry), else at its size hint.
     void setInitialSize(QSize size);
 
 Q_SIGNALS:

@@ -12,16 +12,20 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -41,6 +45,10 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     widget->setProperty(name, value);
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+    // As after any change of the sheet: whoever follows the widget's style (the bar's
+    // fallback icons, which the polish may have replaced) hears of it.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &styleChange);
 }
 
 // Takes `item` out of `layout` if it sits elsewhere, and puts it at `index`.
@@ -116,8 +124,13 @@ public:
         }
     }
 
+    struct SheetFacts;
+
     void setupForm();
     void retranslateUi();
+    const SheetFacts &sheetFacts() const;
+    QColor textColour() const;
+    QColor fallbackBackground() const;
     void updateFallbackIcons();
     bool inAppIcon(const QPoint &pos) const
     {
@@ -154,6 +167,10 @@ public:
     // One timer for the icon's single click: the second press of a double click
     // restarts it instead of queueing a second menu.
     QTimer *iconClickTimer = nullptr;
+    // The icons the bar gave its buttons itself, by the buttons' icons' cache keys: a
+    // later icon of anyone else's (a sheet's qproperty-icon) is left alone.
+    QHash<QToolButton *, qint64> fallbackKeys;
+    bool updatingIcons = false;
 };
 
 void ZrWinTitleBarPrivate::setupForm()
@@ -238,9 +255,117 @@ void ZrWinTitleBarPrivate::retranslateUi()
     lblAppIcon->setAccessibleName(ZrWinTitleBar::tr("Window icon"));
 }
 
+namespace {
+
+// Relative luminance of a colour, as contrast between text and background is measured.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Text of this contrast against its background reads well enough for a caption.
+constexpr double legibleContrast = 3.0;
+
+// `icon` in one colour: its shape, filled with `colour`.
+QIcon inColour(const QIcon &icon, const QColor &colour, const QSize &size, qreal ratio)
+{
+    QImage image = icon.pixmap(size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+    painter.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// Three bars in `colour`: a menu button's glyph where there is no icon to show.
+QIcon menuGlyph(const QColor &colour, const QSize &size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const qreal unit = size.height() / 16.0;
+    for (int bar = 0; bar < 3; ++bar)
+        painter.fillRect(QRectF(3 * unit, (4 + 3.5 * bar) * unit, 10 * unit, 1.5 * unit), colour);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+// What a style sheet says about the bar, worked out once per sheet: every bar asks
+// again on each style change, and the answer depends on the sheet only.
+struct ZrWinTitleBarPrivate::SheetFacts
+{
+    QString sheet;
+    QSet<QString> imaged;
+    QSet<QString> iconed;
+    bool barNamed = false;
+};
+
+const ZrWinTitleBarPrivate::SheetFacts &ZrWinTitleBarPrivate::sheetFacts() const
+{
+    const QString sheet = ZrPrivate::sheetReaching(q);
+    static SheetFacts facts;
+    static bool answered = false;
+    if (!answered || sheet != facts.sheet) {
+        QStringList names;
+        for (QToolButton *button : {btnMenu, btnMinimize, btnRestore, btnMaximize, btnClose})
+            names.append(button->objectName());
+        facts.imaged = ZrPrivate::objectNamesGivenImages(sheet, names);
+        facts.iconed = ZrPrivate::objectNamesGivenIcons(sheet, names);
+        facts.barNamed =
+            ZrPrivate::sheetNamesAny(sheet,
+                                     {QStringLiteral("ZrWinTitleBar"), QStringLiteral("#ZrWinTitleBar"),
+                                      QStringLiteral("#frmTitleBar"), QStringLiteral("#") + q->objectName()});
+        facts.sheet = sheet;
+        answered = true;
+    }
+    return facts;
+}
+
+QColor ZrWinTitleBarPrivate::textColour() const
+{
+    return lblAppTitle->palette().color(QPalette::Active, lblAppTitle->foregroundRole());
+}
+
+// A bar no rule of the sheet names (an outside sheet knows nothing of it) draws a
+// background of its own that its caption reads on: the bar's palette colour, else
+// the window's, else a grey far from the caption's colour. Invalid when the skin
+// styles the bar.
+QColor ZrWinTitleBarPrivate::fallbackBackground() const
+{
+    if (sheetFacts().barNamed)
+        return QColor();
+    const QColor text = textColour();
+    const QColor own = q->palette().color(QPalette::Active, QPalette::Window);
+    if (own.alpha() == 255 && contrast(text, own) >= legibleContrast)
+        return own;
+    if (QWidget *top = q->window(); top != q) {
+        const QColor window = top->palette().color(QPalette::Active, QPalette::Window);
+        if (window.alpha() == 255 && contrast(text, window) >= legibleContrast)
+            return window;
+    }
+    return luminance(text) > 0.4 ? QColor(0x30, 0x30, 0x30) : QColor(0xf0, 0xf0, 0xf0);
+}
+
 // A skin that gives a button no image (an outside sheet knows nothing of the title
 // bar) would leave it a blank square: such a button shows the style's own title-bar
-// icon instead. Only rules that name the button count (see objectNamesGivenImages).
+// glyph instead, in the caption's colour so that it reads on the bar, and the menu
+// button the window's icon. Only rules that name the button count (see
+// objectNamesGivenImages). An icon the sheet sets (qproperty-icon) is the button's
+// own and stays, unless it could not be read.
 void ZrWinTitleBarPrivate::updateFallbackIcons()
 {
     struct Fallback
@@ -253,27 +378,36 @@ void ZrWinTitleBarPrivate::updateFallbackIcons()
         {btnRestore, QStyle::SP_TitleBarNormalButton}, {btnMaximize, QStyle::SP_TitleBarMaxButton},
         {btnClose, QStyle::SP_TitleBarCloseButton},
     };
-    QString sheet = qApp->styleSheet();
-    for (const QWidget *widget = q; widget; widget = widget->parentWidget())
-        sheet += widget->styleSheet();
-
-    // Every bar asks again on each style change; the answer depends on the sheet only.
-    static QString lastSheet;
-    static QSet<QString> lastImaged;
-    static bool answered = false;
-    if (!answered || sheet != lastSheet) {
-        QStringList names;
-        for (const Fallback &fallback : fallbacks)
-            names.append(fallback.button->objectName());
-        lastImaged = ZrPrivate::objectNamesGivenImages(sheet, names);
-        lastSheet = sheet;
-        answered = true;
-    }
+    const SheetFacts &facts = sheetFacts();
+    lblAppTitle->ensurePolished();
+    const QColor text = textColour();
     for (const Fallback &fallback : fallbacks) {
-        const bool needsIcon = !lastImaged.contains(fallback.button->objectName());
-        fallback.button->setIcon(needsIcon ? q->style()->standardIcon(fallback.icon, nullptr, fallback.button)
-                                           : QIcon());
+        QToolButton *button = fallback.button;
+        const QString name = button->objectName();
+        const bool ours = fallbackKeys.value(button, -1) == button->icon().cacheKey();
+        const bool drawnBySheet = facts.imaged.contains(name);
+        const bool iconBySheet = facts.iconed.contains(name);
+        // An icon of a file that cannot be read is no null icon, but draws nothing.
+        const bool iconShows = !button->icon().pixmap(button->iconSize()).isNull();
+        if (drawnBySheet || (iconBySheet && !ours && iconShows)) {
+            if (ours)
+                button->setIcon(QIcon());
+            fallbackKeys.remove(button);
+            continue;
+        }
+        const QSize size = button->iconSize();
+        const qreal ratio = button->devicePixelRatioF();
+        QIcon icon;
+        if (button == btnMenu) {
+            const QIcon windowIcon = window ? window->windowIcon() : QApplication::windowIcon();
+            icon = !windowIcon.isNull() ? windowIcon : menuGlyph(text, size, ratio);
+        } else {
+            icon = inColour(q->style()->standardIcon(fallback.icon, nullptr, button), text, size, ratio);
+        }
+        button->setIcon(icon);
+        fallbackKeys.insert(button, button->icon().cacheKey());
     }
+    q->update();
 }
 
 // The framework itself only ever stores its menu and runs it from onSysMenuShow(),
@@ -300,6 +434,12 @@ ZrWinTitleBar::ZrWinTitleBar(QWidget *parent)
     setTitleAlign(TitleAlign_Left);
     setSysBtnAlign(SysBtnAlign_Middle);
     d->btnMenu->hide();
+    // The sheet reaches the buttons and the caption when they are polished, and sets
+    // icons and colours then: the fallbacks follow.
+    installEventFilter(this);
+    d->lblAppTitle->installEventFilter(this);
+    for (QToolButton *button : {d->btnMenu, d->btnMinimize, d->btnRestore, d->btnMaximize, d->btnClose})
+        button->installEventFilter(this);
     d->updateFallbackIcons();
 }
 
@@ -337,6 +477,7 @@ bool ZrWinTitleBar::attachWindow(QWidget *window)
 
     d->lblAppTitle->setText(window->windowTitle());
     setTitleIcon(window->windowIcon());
+    d->updateFallbackIcons();
     return true;
 }
 
@@ -605,6 +746,28 @@ void ZrWinTitleBar::onTopWindowFlagsExChanged(int flag)
 
 bool ZrWinTitleBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this && event->type() == QEvent::Paint) {
+        // Under the frame's own drawing: the background of a bar the sheet leaves alone.
+        const QColor background = d->fallbackBackground();
+        if (background.isValid()) {
+            QPainter painter(this);
+            painter.fillRect(rect(), background);
+        }
+        return false;
+    }
+    if (watched != this && watched != d->window && !d->updatingIcons) {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+            d->updatingIcons = true;
+            d->updateFallbackIcons();
+            d->updatingIcons = false;
+            break;
+        default:
+            break;
+        }
+    }
     if (d->window && watched == d->window) {
         switch (event->type()) {
         case QEvent::Resize:
@@ -622,6 +785,7 @@ bool ZrWinTitleBar::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::WindowIconChange:
             setTitleIcon(d->window->windowIcon());
+            d->updateFallbackIcons();
             break;
         default:
             break;

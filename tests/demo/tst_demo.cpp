@@ -8,10 +8,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +52,36 @@ QStringList buttonTexts(const QWidget *window)
             texts << button->text();
     }
     return texts;
+}
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The demo's skins: those installed as folders and the one installed as a package.
+QStringList demoSkins()
+{
+    return {QStringLiteral("Daylight"), QStringLiteral("Compact"), QStringLiteral("Plain"),
+            QStringLiteral("Midnight")};
+}
+
+void showPage(QTabWidget *tabs, const char *pageName)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->findChild<QWidget *>(QLatin1String(pageName)))
+            tabs->setCurrentIndex(i);
+    }
 }
 
 } // namespace
@@ -122,6 +162,104 @@ private Q_SLOTS:
         QTRY_COMPARE(tabTitles(tabs), englishTabs);
         hosted->close();
         native->close();
+    }
+
+    // German texts are longer: the window grows so that the tab bar needs no scroll
+    // arrows and no page scrolls sideways (text cut mid-word, a column cut off).
+    void longerLanguagesFitTheWindow_data()
+    {
+        QTest::addColumn<QString>("skin");
+        for (const QString &skin : demoSkins())
+            QTest::newRow(qPrintable(skin)) << skin;
+    }
+    void longerLanguagesFitTheWindow()
+    {
+        QFETCH(QString, skin);
+        QVERIFY(ZrResourceMgr::instance()->isSkinInstalled(skin));
+        ZrResourceMgr::instance()->setCurrentSkin(skin);
+        for (const QString start : {QStringLiteral("de"), QStringLiteral("en")}) {
+            ZrResourceMgr::instance()->setCurrentLanguage(start);
+            DemoWindow window;
+            window.resize(780, 640);
+            window.fitToTexts();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // Switched live, from English, as well.
+            if (start == QLatin1String("en")) {
+                ZrResourceMgr::instance()->setCurrentLanguage(QStringLiteral("de"));
+                QTRY_COMPARE(window.windowTitle(), QStringLiteral("Lumen Video-Konverter"));
+            }
+            auto *tabs = window.findChild<QTabWidget *>();
+            QTRY_VERIFY(tabs->tabBar()->width() >= tabs->tabBar()->sizeHint().width());
+            for (const QToolButton *arrow : tabs->tabBar()->findChildren<QToolButton *>())
+                QVERIFY(!arrow->isVisible());
+            QVERIFY(window.frameGeometry().right() < window.screen()->availableGeometry().right() + 1);
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                auto *scroll = qobject_cast<QScrollArea *>(tabs->widget(i));
+                QVERIFY(scroll);
+                QTRY_VERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(tabs->tabText(i)));
+            }
+        }
+        ZrResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
+        ZrResourceMgr::instance()->setCurrentSkin(ZrProductInfo::instance()->defaultSkin());
+    }
+
+    // Every demo skin: disabled buttons look disabled, the progress bar's text reads
+    // over its chunk, and the Pickers sample reads on the page.
+    void everySkinReads_data()
+    {
+        QTest::addColumn<QString>("skin");
+        for (const QString &skin : demoSkins())
+            QTest::newRow(qPrintable(skin)) << skin;
+    }
+    void everySkinReads()
+    {
+        QFETCH(QString, skin);
+        ZrResourceMgr::instance()->setCurrentSkin(skin);
+        DemoWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = window.findChild<QTabWidget *>();
+        showPage(tabs, "galleryPage");
+        QPushButton *enabled = nullptr;
+        QPushButton *disabled = nullptr;
+        for (QPushButton *button : window.findChildren<QPushButton *>(QStringLiteral("galleryPush")))
+            (button->isEnabled() ? enabled : disabled) = button;
+        QVERIFY(enabled && disabled);
+        QTRY_VERIFY(disabled->isVisible());
+        const QColor enabledText = enabled->palette().color(QPalette::Active, enabled->foregroundRole());
+        const QColor disabledText = disabled->palette().color(QPalette::Disabled, disabled->foregroundRole());
+        QVERIFY2(contrast(enabledText, disabledText) > 1.5,
+                 qPrintable(enabledText.name() + QLatin1String(" / ") + disabledText.name()));
+
+        // The enabled column's bar at 60%: its centred text, where it crosses the chunk.
+        QProgressBar *progress = nullptr;
+        for (QProgressBar *bar : window.findChildren<QProgressBar *>()) {
+            if (bar->isEnabled())
+                progress = bar;
+        }
+        QVERIFY(progress && progress->isTextVisible());
+        const QImage shot = progress->grab().toImage();
+        const int middle = shot.height() / 2;
+        const QColor chunk = shot.pixelColor(shot.width() / 10, middle);
+        double best = 1.0;
+        for (int x = shot.width() * 2 / 5; x < shot.width() * 55 / 100; ++x) {
+            for (int y = 1; y < shot.height() - 1; ++y)
+                best = qMax(best, contrast(shot.pixelColor(x, y), chunk));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+
+        showPage(tabs, "pickersPage");
+        auto *sample = window.findChild<QLabel *>(QStringLiteral("pickerSample"));
+        QTRY_VERIFY(sample->isVisible());
+        const QImage page = sample->grab().toImage();
+        const QColor background = page.pixelColor(4, 4);
+        double sampleContrast = 1.0;
+        for (int y = 0; y < page.height(); ++y)
+            sampleContrast = qMax(sampleContrast, contrast(page.pixelColor(page.width() / 2, y), background));
+        QVERIFY2(sampleContrast >= 3.0, qPrintable(QString::number(sampleContrast)));
+        ZrResourceMgr::instance()->setCurrentSkin(ZrProductInfo::instance()->defaultSkin());
     }
 };
 

@@ -101,7 +101,7 @@ void tst_AboutDlg::contentComesFromTheProduct()
     QCOMPARE(textOf(dialog, "labelVersion"), QStringLiteral("Version: 2.5.1"));
     QCOMPARE(textOf(dialog, "labelVersion_2"), QStringLiteral("Version: 2.5.1"));
     QCOMPARE(textOf(dialog, "labelHomePage"),
-             QStringLiteral("HomePage: <a href=\"https://www.example.com/\">https://www.example.com/</a>"));
+             QStringLiteral("Home page: <a href=\"https://www.example.com/\">https://www.example.com/</a>"));
     QCOMPARE(
         textOf(dialog, "labelSupport"),
         QStringLiteral(
@@ -135,14 +135,14 @@ void tst_AboutDlg::linkColourRebuildsTheLinks()
     dialog.setLinkFontColor(Qt::red);
     QCOMPARE(dialog.linkFontColor(), QColor(Qt::red));
     QCOMPARE(textOf(dialog, "labelHomePage"),
-             QStringLiteral("HomePage: <a href=\"https://www.example.com/\" "
+             QStringLiteral("Home page: <a href=\"https://www.example.com/\" "
                             "style=\"color:#ff0000\">https://www.example.com/</a>"));
     QVERIFY(textOf(dialog, "labelSupport").contains(QStringLiteral("style=\"color:#ff0000\"")));
     // A link with markup characters stays one link.
     QVERIFY(DialogFixtures::describeProduct(QStringLiteral("https://example.com/?a=1&amp;b=&quot;2&quot;")));
     dialog.setLinkFontColor(QColor());
     QCOMPARE(textOf(dialog, "labelHomePage"),
-             QStringLiteral("HomePage: <a href=\"https://example.com/?a=1&amp;b=&quot;2&quot;\">"
+             QStringLiteral("Home page: <a href=\"https://example.com/?a=1&amp;b=&quot;2&quot;\">"
                             "https://example.com/?a=1&amp;b=&quot;2&quot;</a>"));
     dialog.hide();
 }

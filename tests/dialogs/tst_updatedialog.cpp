@@ -105,6 +105,8 @@ private Q_SLOTS:
     void normalModeResults();
     void forcedModeAsksForTheUpdateEveryWay_data();
     void forcedModeAsksForTheUpdateEveryWay();
+    void skipThisVersionIsOfferedUnlessForced_data();
+    void skipThisVersionIsOfferedUnlessForced();
     void releaseNotesComeFromTheChecker();
     void releaseNotesLoadNothing();
     void clickedLinkGoesToTheBrowserWithoutNavigating();
@@ -195,7 +197,7 @@ void tst_UpdateDialog::formAndNormalTexts()
         QVERIFY2(dialog.findChild<QFrame *>(QLatin1String(name)), name);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Update"));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
-             QStringLiteral("A new version is available.Would you like to update now?"));
+             QStringLiteral("A new version is available. Would you like to update now?"));
     auto *now = dialog.findChild<QPushButton *>(QStringLiteral("btnUpdateNow"));
     auto *later = dialog.findChild<QPushButton *>(QStringLiteral("btnRemindMeLater"));
     QCOMPARE(now->text(), QStringLiteral("Update Now"));
@@ -235,6 +237,38 @@ void tst_UpdateDialog::normalModeResults()
     QCOMPARE(dialog.isUpdateRequested(), requested);
 }
 
+void tst_UpdateDialog::skipThisVersionIsOfferedUnlessForced_data()
+{
+    QTest::addColumn<QByteArray>("minimum");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("an ordinary update") << QByteArray() << true;
+    QTest::newRow("a required update") << QByteArray("2.0") << false;
+}
+
+void tst_UpdateDialog::skipThisVersionIsOfferedUnlessForced()
+{
+    QFETCH(QByteArray, minimum);
+    QFETCH(bool, offered);
+    QVERIFY(fetch(answer("<p>New.</p>", minimum)));
+    ZrUpdateDialog dialog;
+    auto *skip = dialog.findChild<QPushButton *>(QStringLiteral("btnSkipVersion"));
+    QVERIFY(skip);
+    QVERIFY2(skip->isHidden(), "nothing to skip before the checker named a version");
+    QVERIFY(dialog.setUpdateInfo(Framework::applicationUpdate()));
+    QCOMPARE(!skip->isHidden(), offered);
+    QCOMPARE(skip->text(), QStringLiteral("Skip This Version"));
+    if (!offered)
+        return;
+    m_driver.whenShown<ZrUpdateDialog>([](ZrUpdateDialog *shown) { ModalDriver::end(shown, QStringLiteral("btnSkipVersion")); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(dialog.isVersionSkipped());
+    QVERIFY(!dialog.isUpdateRequested());
+    QCOMPARE(ZrSettings::instance()->appSkippedVersion(), QStringLiteral("2.0"));
+    // Across a restart too: it lives in the settings store.
+    restart();
+    QCOMPARE(ZrSettings::instance()->appSkippedVersion(), QStringLiteral("2.0"));
+}
+
 void tst_UpdateDialog::forcedModeAsksForTheUpdateEveryWay_data()
 {
     QTest::addColumn<QString>("how");
@@ -252,7 +286,7 @@ void tst_UpdateDialog::forcedModeAsksForTheUpdateEveryWay()
     QVERIFY(dialog.setUpdateInfo(Framework::applicationUpdate()));
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("btnRemindMeLater"))->isEnabled());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label"))->text(),
-             QStringLiteral("You have to update this program for the regular usage."));
+             QStringLiteral("You have to update this program to go on using it."));
     m_driver.whenShown<ZrUpdateDialog>([how](ZrUpdateDialog *shown) { ModalDriver::end(shown, how); });
     dialog.exec();
     QVERIFY(dialog.isUpdateRequested());
@@ -396,7 +430,7 @@ void tst_UpdateDialog::retranslatesInBothModes_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("normal") << false << "Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?";
     QTest::newRow("forced")
-        << true << "Sie müssen dieses Programm aktualisieren, um es weiter regulär verwenden zu können.";
+        << true << "Sie müssen dieses Programm aktualisieren, um es weiter verwenden zu können.";
 }
 
 void tst_UpdateDialog::retranslatesInBothModes()
@@ -451,7 +485,7 @@ void tst_UpdateDialog::gateWarnsAndOpensTheDownloadLink()
     });
     QVERIFY(!Framework::forceUpdatedCheck(nullptr));
     QCOMPARE(title, QStringLiteral("Update"));
-    QCOMPARE(text, QStringLiteral("You have to update this program for the regular usage."));
+    QCOMPARE(text, QStringLiteral("You have to update this program to go on using it."));
     QCOMPARE(m_urls->opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/acme-2.0.exe"))});
 }
 

@@ -5,11 +5,16 @@
 #include <ZrWaitingWidget.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -17,6 +22,24 @@ QString waitingGif()
 {
     return QStringLiteral(FRAMEWORK_SOURCE_DIR "/examples/demo/skin/Daylight/Framework/images/waiting.gif");
 }
+
+// Counts every timer event the application delivers, whoever receives it: the
+// movie that plays an animation is no child of the window that shows it.
+class TimerEventCounter : public QObject
+{
+public:
+    TimerEventCounter() { qApp->installEventFilter(this); }
+    ~TimerEventCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -34,6 +57,10 @@ private Q_SLOTS:
     void withoutAnImageResizesDoNothing();
     void unreadableFileShowsNothing();
     void skinSetsTheAnimation();
+    void withoutTranslucentWindowsTheBackgroundIsOpaque_data();
+    void withoutTranslucentWindowsTheBackgroundIsOpaque();
+    void aHiddenBarDoesNotAnimate();
+    void theFileIsReadOnce();
 };
 
 void tst_Waiting::cleanup()
@@ -77,9 +104,10 @@ void tst_Waiting::waitingWidgetFillsItselfWithTheAnimation()
     QCOMPARE(waiting.waitingImage(), waitingGif());
     QVERIFY(label->movie());
     QCOMPARE(label->movie()->scaledSize(), QSize(100, 100));
-    QCOMPARE(label->movie()->state(), QMovie::Running);
-    // Resize events reach a widget once it is shown.
+    // It plays once it is shown; resize events reach a widget once it is shown too.
+    QCOMPARE(label->movie()->state(), QMovie::NotRunning);
     waiting.show();
+    QCOMPARE(label->movie()->state(), QMovie::Running);
     waiting.resize(160, 120);
     QCOMPARE(label->geometry(), QRect(0, 0, 160, 120));
     QCOMPARE(label->movie()->scaledSize(), QSize(160, 120));
@@ -107,6 +135,7 @@ void tst_Waiting::settingTheSamePathRestartsTheAnimation()
 {
     ZrWaitingBar bar;
     bar.resize(32, 32);
+    bar.show();
     bar.setMovieImage(waitingGif());
     QMovie *first = bar.movie();
     QTRY_VERIFY(first->currentFrameNumber() > 0);
@@ -114,6 +143,7 @@ void tst_Waiting::settingTheSamePathRestartsTheAnimation()
     QVERIFY(bar.movie());
     QVERIFY(bar.movie()->currentFrameNumber() <= 0);
     QCOMPARE(bar.movie()->state(), QMovie::Running);
+    bar.hide();
 }
 
 void tst_Waiting::withoutAnImageResizesDoNothing()
@@ -149,6 +179,118 @@ void tst_Waiting::skinSetsTheAnimation()
     ZrWaitingWidget waiting;
     waiting.ensurePolished();
     QCOMPARE(waiting.waitingImage(), waitingGif());
+}
+
+// The offscreen platform, like an X server without a compositing manager, shows no
+// translucent window: a skin's transparent background is painted over opaquely (a
+// ring on a black square otherwise), in the parent window's colour or the palette's.
+void tst_Waiting::withoutTranslucentWindowsTheBackgroundIsOpaque_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<QColor>("expected");
+    const QString transparent = QStringLiteral("ZrWaitingWidget { background: transparent; }");
+    QTest::newRow("transparent skin, parent window") << transparent << true << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("transparent skin, no parent")
+        << transparent << false << QApplication::palette().color(QPalette::Window);
+    QTest::newRow("half-transparent skin, parent window")
+        << QStringLiteral("ZrWaitingWidget { background: rgba(255, 0, 0, 80); }") << true
+        << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("opaque skin: its own colour")
+        << QStringLiteral("ZrWaitingWidget { background: #20a040; }") << true << QColor(0x20, 0xa0, 0x40);
+}
+
+void tst_Waiting::withoutTranslucentWindowsTheBackgroundIsOpaque()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, withParent);
+    QFETCH(QColor, expected);
+    qApp->setStyleSheet(sheet + QStringLiteral(" #owner { background: #336699; }"));
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("owner"));
+    owner.resize(200, 200);
+    if (withParent) {
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    }
+    ZrWaitingWidget waiting(withParent ? &owner : nullptr);
+    waiting.setWaitingImage(waitingGif());
+    waiting.resize(64, 64);
+    waiting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&waiting));
+    QVERIFY(!waiting.testAttribute(Qt::WA_TranslucentBackground));
+    const QImage shot = waiting.grab().toImage();
+    // A corner, outside the ring.
+    QCOMPARE(shot.pixelColor(1, 1), expected);
+    waiting.closeDialog();
+    owner.hide();
+}
+
+// A waiting bar on a page that is not shown (a tab, a stacked page) plays nothing:
+// its window, at rest, is woken by no timer at all; shown, it plays; hidden again, it
+// pauses.
+void tst_Waiting::aHiddenBarDoesNotAnimate()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *pages = new QStackedWidget(&window);
+    layout->addWidget(pages);
+    pages->addWidget(new QLabel(QStringLiteral("first page"), pages));
+    auto *bar = new ZrWaitingBar(pages);
+    pages->addWidget(bar);
+    bar->setMovieImage(waitingGif());
+    window.resize(300, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!bar->isVisible());
+
+    TimerEventCounter counter;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000)
+        QTest::qWait(50);
+    QCOMPARE(counter.count, 0);
+    QCOMPARE(bar->movie()->state(), QMovie::NotRunning);
+
+    pages->setCurrentWidget(bar);
+    QCOMPARE(bar->movie()->state(), QMovie::Running);
+    QTRY_VERIFY(bar->movie()->currentFrameNumber() > 0);
+    pages->setCurrentIndex(0);
+    QCOMPARE(bar->movie()->state(), QMovie::Paused);
+    counter.count = 0;
+    QTest::qWait(500);
+    QCOMPARE(counter.count, 0);
+
+    // A minimised window hides its children as well.
+    pages->setCurrentWidget(bar);
+    QCOMPARE(bar->movie()->state(), QMovie::Running);
+    window.hide();
+    QCOMPARE(bar->movie()->state(), QMovie::Paused);
+}
+
+// The animation is read when it is set: it plays on, loop after loop, even once the
+// file is gone (a movie on the file itself would reopen it at every loop).
+void tst_Waiting::theFileIsReadOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("waiting.gif"));
+    QVERIFY(QFile::copy(waitingGif(), copy));
+    ZrWaitingBar bar;
+    bar.resize(40, 40);
+    bar.show();
+    bar.setMovieImage(copy);
+    QVERIFY(bar.movie()->isValid());
+    const int frames = bar.movie()->frameCount();
+    QVERIFY(frames > 1);
+    QVERIFY(QFile::remove(copy));
+
+    QSignalSpy changed(bar.movie(), &QMovie::frameChanged);
+    // Two whole loops, and it still plays.
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() > 2 * frames, 10000);
+    QCOMPARE(bar.movie()->state(), QMovie::Running);
+    QCOMPARE(bar.movieImage(), copy);
+    bar.hide();
 }
 
 QTEST_MAIN(tst_Waiting)

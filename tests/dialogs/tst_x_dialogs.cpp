@@ -7,9 +7,13 @@
 
 #include <ZrMessageBox.h>
 #include <ZrResourceMgr.h>
+#include <ZrWaitingWidget.h>
+
+#include "windowsystem_p.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -41,6 +45,7 @@ private Q_SLOTS:
 
     void messageBoxIsMappedAboveAndAnswers_data();
     void messageBoxIsMappedAboveAndAnswers();
+    void theWaitingIndicatorIsNoBlackSquare();
 
 private:
     FakePlatform m_platform;
@@ -86,6 +91,27 @@ void tst_XDialogs::messageBoxIsMappedAboveAndAnswers()
              QDialogButtonBox::Ok);
     QVERIFY(exposed);
     QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_ABOVE")), qPrintable(state));
+}
+
+// An X server without a compositing manager shows a translucent window's clear
+// pixels black: the waiting indicator under a skin with a transparent background is
+// painted on the palette's colour instead, as the screen shows it.
+void tst_XDialogs::theWaitingIndicatorIsNoBlackSquare()
+{
+    QVERIFY(!ZrPrivate::translucentWindowsShown()); // openbox composes nothing
+    qApp->setStyleSheet(QStringLiteral("ZrWaitingWidget { background: transparent; }"));
+    ZrWaitingWidget waiting;
+    waiting.setWaitingImage(
+        QStringLiteral(FRAMEWORK_SOURCE_DIR "/examples/demo/skin/Daylight/Framework/images/waiting.gif"));
+    waiting.setGeometry(100, 100, 64, 64);
+    waiting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&waiting));
+    const QColor expected = QApplication::palette().color(QPalette::Window);
+    QTRY_COMPARE(
+        waiting.screen()->grabWindow(0, waiting.x() + 1, waiting.y() + 1, 1, 1).toImage().pixelColor(0, 0),
+        expected);
+    waiting.closeDialog();
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(tst_XDialogs)

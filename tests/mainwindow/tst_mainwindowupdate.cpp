@@ -1,4 +1,6 @@
 #include "appfixture.h"
+#include "fakeplatform.h"
+#include "fileserver.h"
 #include "modalwatcher.h"
 #include "testhttpserver.h"
 
@@ -13,6 +15,9 @@
 #include <ZrUpdateDialog.h>
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -388,6 +393,66 @@ private Q_SLOTS:
         QCOMPARE(recorder.urls.size(), opened ? 1 : 0);
         if (opened)
             QCOMPARE(recorder.urls.first(), QUrl(QString::fromLatin1(link)));
+    }
+
+    void updateNowRunsOnlyAVerifiedInstaller_data()
+    {
+        QTest::addColumn<bool>("rightDigest");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("verified and started") << true << true << true;
+        QTest::newRow("wrong digest: deleted, never started") << false << true << false;
+        QTest::newRow("verified, but the system cannot start it") << true << false << true;
+    }
+
+    void updateNowRunsOnlyAVerifiedInstaller()
+    {
+        QFETCH(bool, rightDigest);
+        QFETCH(bool, starts);
+        QFETCH(bool, started);
+        FakePlatform platform;
+        platform.platformName = QStringLiteral("linux");
+        platform.installerStarts = starts;
+        FileServer files;
+        QVERIFY(files.listen());
+        files.content = QByteArray(300000, 'i');
+        QByteArray digest = QCryptographicHash::hash(files.content, QCryptographicHash::Sha256);
+        if (!rightDigest)
+            digest[3] = char(digest.at(3) ^ 0x40);
+        m_server->response = TestHttpServer::ok(QByteArray(positiveAnswer())
+                                                    .replace("</update>", "<installer url='" + files.url().toLatin1()
+                                                                              + "' size='300000' sha256='" + digest.toHex()
+                                                                              + "' quit='0'/></update>"));
+        UrlRecorder recorder;
+        ModalWatcher watcher;
+        watcher.actions.insert(QStringLiteral("ZrProgressDialog"), [](QDialog *) {});
+        watcher.actions.insert(QStringLiteral("ZrUpdateDialog"), pressUpdateNow);
+        // The download window ends by itself when the download does.
+        watcher.actions.insert(QStringLiteral("ZrPrivate::DownloadDialog"), [](QDialog *) {});
+        auto window = makeWindow(QStringLiteral("framed"));
+        window->widget()->show();
+        window->update();
+        const QStringList expected = started && starts
+            ? QStringList{"ZrProgressDialog", "ZrUpdateDialog", "ZrPrivate::DownloadDialog"}
+            : QStringList{"ZrProgressDialog", "ZrUpdateDialog", "ZrPrivate::DownloadDialog", "ZrMessageBox"};
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.classNames(), expected, 10000);
+        QTest::qWait(50);
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates");
+        if (started) {
+            QCOMPARE(platform.installersStarted, QStringList{folder + QStringLiteral("/setup.run")});
+            QFile installer(platform.installersStarted.first());
+            QVERIFY(installer.open(QIODevice::ReadOnly));
+            QCOMPARE(installer.readAll(), files.content);
+        } else {
+            QVERIFY(platform.installersStarted.isEmpty());
+            QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+            QVERIFY(watcher.seen.last().texts.contains(
+                QStringLiteral("The downloaded file is damaged or not the announced one. It was deleted.")));
+        }
+        // The installer replaces the browser link.
+        QVERIFY(recorder.urls.isEmpty());
+        QDir(folder).removeRecursively();
     }
 
 private:

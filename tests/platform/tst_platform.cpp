@@ -52,7 +52,8 @@ void tst_Platform::languageIdentifiersMapToCodes()
     QCOMPARE(languageCodeFromLangId(quint16(langId)), code);
 }
 
-void tst_Platform::setLocaleEnvironment(const QByteArray &all, const QByteArray &messages, const QByteArray &lang)
+void tst_Platform::setLocaleEnvironment(const QByteArray &all, const QByteArray &messages,
+                                        const QByteArray &lang)
 {
     auto set = [](const char *name, const QByteArray &value) {
         if (value.isEmpty())
@@ -73,29 +74,36 @@ void tst_Platform::localeEnvironmentGivesWindowsLanguageId_data()
     QTest::addColumn<int>("langId");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("German with encoding") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << 0x0407
-                                          << "de";
-    QTest::newRow("Serbian gives Croatian") << QByteArray() << QByteArray() << QByteArray("sr_RS") << 0x041A << "hr";
-    QTest::newRow("Chinese of Singapore") << QByteArray() << QByteArray() << QByteArray("zh_SG.UTF-8") << 0x1004
-                                          << "zh_TW";
-    QTest::newRow("Chinese of Hong Kong") << QByteArray() << QByteArray() << QByteArray("zh_HK") << 0x0C04 << "zh_TW";
-    QTest::newRow("Chinese of Taiwan") << QByteArray() << QByteArray() << QByteArray("zh_TW") << 0x0404 << "zh_TW";
-    QTest::newRow("Chinese of China") << QByteArray() << QByteArray() << QByteArray("zh_CN.GB18030") << 0x0804
-                                      << "zh_CN";
-    QTest::newRow("Afrikaans is known to Windows") << QByteArray() << QByteArray() << QByteArray("af_ZA") << 0x0436
-                                                   << "en";
+    QTest::newRow("German with encoding")
+        << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << 0x0407 << "de";
+    QTest::newRow("Serbian gives Croatian")
+        << QByteArray() << QByteArray() << QByteArray("sr_RS") << 0x041A << "hr";
+    QTest::newRow("Chinese of Singapore")
+        << QByteArray() << QByteArray() << QByteArray("zh_SG.UTF-8") << 0x1004 << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong")
+        << QByteArray() << QByteArray() << QByteArray("zh_HK") << 0x0C04 << "zh_TW";
+    QTest::newRow("Chinese of Taiwan")
+        << QByteArray() << QByteArray() << QByteArray("zh_TW") << 0x0404 << "zh_TW";
+    QTest::newRow("Chinese of China")
+        << QByteArray() << QByteArray() << QByteArray("zh_CN.GB18030") << 0x0804 << "zh_CN";
+    QTest::newRow("Afrikaans is known to Windows")
+        << QByteArray() << QByteArray() << QByteArray("af_ZA") << 0x0436 << "en";
     QTest::newRow("Ukrainian") << QByteArray() << QByteArray() << QByteArray("uk_UA.UTF-8") << 0x0422 << "en";
-    QTest::newRow("Norwegian Bokmal") << QByteArray() << QByteArray() << QByteArray("nb_NO") << 0x0414 << "no";
+    QTest::newRow("Norwegian Bokmal")
+        << QByteArray() << QByteArray() << QByteArray("nb_NO") << 0x0414 << "no";
     QTest::newRow("C locale") << QByteArray() << QByteArray() << QByteArray("C") << 0x0409 << "en";
     QTest::newRow("POSIX locale") << QByteArray("POSIX") << QByteArray() << QByteArray() << 0x0409 << "en";
-    QTest::newRow("C.UTF-8 locale") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << 0x0409 << "en";
+    QTest::newRow("C.UTF-8 locale") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << 0x0409
+                                    << "en";
     QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << 0x0409 << "en";
-    QTest::newRow("unknown language") << QByteArray() << QByteArray() << QByteArray("xx_YY") << 0x0409 << "en";
-    QTest::newRow("LC_ALL wins over LANG") << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE") << QByteArray("ru_RU")
-                                           << 0x040C << "fr";
-    QTest::newRow("LC_MESSAGES wins over LANG") << QByteArray() << QByteArray("ja_JP.UTF-8") << QByteArray("ru_RU")
-                                                << 0x0411 << "ja";
-    QTest::newRow("modifier is ignored") << QByteArray() << QByteArray() << QByteArray("de_DE@euro") << 0x0407 << "de";
+    QTest::newRow("unknown language")
+        << QByteArray() << QByteArray() << QByteArray("xx_YY") << 0x0409 << "en";
+    QTest::newRow("LC_ALL wins over LANG")
+        << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE") << QByteArray("ru_RU") << 0x040C << "fr";
+    QTest::newRow("LC_MESSAGES wins over LANG")
+        << QByteArray() << QByteArray("ja_JP.UTF-8") << QByteArray("ru_RU") << 0x0411 << "ja";
+    QTest::newRow("modifier is ignored")
+        << QByteArray() << QByteArray() << QByteArray("de_DE@euro") << 0x0407 << "de";
 }
 
 void tst_Platform::localeEnvironmentGivesWindowsLanguageId()
@@ -120,7 +128,6 @@ void tst_Platform::versionStringsAreUnknownOutsideWindows()
     QVERIFY(!platform().isWindows8());
     QCOMPARE(platform().diagnosticRoot(), QDir::homePath() + QStringLiteral("/Brimelate_Test"));
 }
-
 
 void tst_Platform::fakeReplacesAndRestoresSystemPlatform()
 {

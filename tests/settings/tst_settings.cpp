@@ -213,6 +213,8 @@ private Q_SLOTS:
     void snapshotFormat();
     void storedSkinAndLanguageMustBeInstalled_data();
     void storedSkinAndLanguageMustBeInstalled();
+    void skinSchemeIsStoredByName_data();
+    void skinSchemeIsStoredByName();
     void applicationParamsKeepTheirVariant();
     void registerProfile_data();
     void registerProfile();
@@ -519,6 +521,39 @@ void tst_Settings::storedSkinAndLanguageMustBeInstalled()
     }
     const QString fallback = QStringLiteral("fallback");
     QCOMPARE(skin ? settings()->currentSkin(fallback) : settings()->currentLanguage(fallback), expected);
+}
+
+void tst_Settings::skinSchemeIsStoredByName_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<ZrResourceMgr::SkinScheme>("expected");
+    QTest::newRow("absent gives the argument") << QVariant() << ZrResourceMgr::SkinScheme_Dark;
+    QTest::newRow("light") << QVariant(QStringLiteral("light")) << ZrResourceMgr::SkinScheme_Light;
+    QTest::newRow("system") << QVariant(QStringLiteral("system")) << ZrResourceMgr::SkinScheme_FollowSystem;
+    QTest::newRow("padded is trimmed")
+        << QVariant(QStringLiteral(" light\t")) << ZrResourceMgr::SkinScheme_Light;
+    QTest::newRow("other letter case gives the argument")
+        << QVariant(QStringLiteral("Light")) << ZrResourceMgr::SkinScheme_Dark;
+    QTest::newRow("a number gives the argument") << QVariant(1) << ZrResourceMgr::SkinScheme_Dark;
+    QTest::newRow("unknown text gives the argument")
+        << QVariant(QStringLiteral("auto")) << ZrResourceMgr::SkinScheme_Dark;
+}
+
+void tst_Settings::skinSchemeIsStoredByName()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(ZrResourceMgr::SkinScheme, expected);
+    if (stored.isValid())
+        setRaw(QStringLiteral("SkinScheme"), stored);
+    QCOMPARE(settings()->skinScheme(ZrResourceMgr::SkinScheme_Dark), expected);
+
+    // What is stored reads back, whatever the argument.
+    for (const auto scheme : {ZrResourceMgr::SkinScheme_Light, ZrResourceMgr::SkinScheme_Dark,
+                              ZrResourceMgr::SkinScheme_FollowSystem}) {
+        settings()->setSkinScheme(scheme);
+        QCOMPARE(settings()->skinScheme(ZrResourceMgr::SkinScheme_Light), scheme);
+    }
+    QCOMPARE(rawValue(QStringLiteral("SkinScheme")).toString(), QStringLiteral("system"));
 }
 
 void tst_Settings::applicationParamsKeepTheirVariant()

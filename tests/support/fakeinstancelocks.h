@@ -16,7 +16,8 @@ public:
         , m_publishes(publishes)
         , m_published(published)
     { }
-    bool isFirst() const override { return m_first; }
+    Outcome outcome() const override { return m_first ? Outcome::First : Outcome::HandedOver; }
+    void setRequestHandler(std::function<void(const ZrPrivate::InstanceRequest &)>) override { }
     bool publishWindow(QWidget *window) override
     {
         if (!*m_publishes)
@@ -42,7 +43,8 @@ public:
     QStringList instanceLockNames;
     QWidget *publishedWindow = nullptr;
 
-    std::unique_ptr<ZrPrivate::InstanceLock> acquireInstanceLock(const QString &name) override
+    std::unique_ptr<ZrPrivate::InstanceLock> acquireInstanceLock(const QString &name,
+                                                                 const ZrPrivate::InstanceRequest &) override
     {
         instanceLockNames.append(name);
         return std::make_unique<FakeInstanceLock>(instanceFirst, &instancePublishes, &publishedWindow);

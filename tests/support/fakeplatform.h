@@ -4,6 +4,8 @@
 #include "installedfake.h"
 #include "platform_p.h"
 
+#include <QStringList>
+
 // What the system says about itself, as the test sets it.
 class FakePlatform : public InstalledFake<ZrPrivate::Platform>
 {
@@ -28,6 +30,15 @@ public:
     int logicalDpiX() const override { return dpi; }
     QString diagnosticRoot() const override { return diagnostics; }
     int doubleClickInterval() const override { return doubleClickMs; }
+
+    // Installers started, in order, and whether starting succeeds.
+    QStringList installersStarted;
+    bool installerStarts = true;
+    bool startInstaller(const QString &path) override
+    {
+        installersStarted.append(path);
+        return installerStarts;
+    }
 };
 
 #endif

@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <functional>
+
 // An HTTP server on 127.0.0.1 that records every request and answers as the test
 // says, also the broken ways real servers answer: cut off, never, endlessly, or by
 // redirecting.
@@ -26,6 +28,9 @@ public:
 
     Behaviour behaviour = Behaviour::Respond;
     QByteArray response;
+    // When set, makes the response from the request (a signed answer, say) instead
+    // of `response`.
+    std::function<QByteArray(const HttpRequest &)> responder;
     QList<HttpRequest> requests;
 
     TestHttpServer()
@@ -72,7 +77,7 @@ private:
         requests.append(request);
         switch (behaviour) {
         case Behaviour::Respond:
-            socket->write(response);
+            socket->write(responder ? responder(request) : response);
             socket->disconnectFromHost();
             break;
         case Behaviour::CloseMidReply:

@@ -1,3 +1,5 @@
+#include "answersignature_p.h"
+#include "crypto_p.h"
 #include "fakeplatform.h"
 #include "testhttpserver.h"
 
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -98,8 +101,31 @@ void storeRules(const Rules &rules)
 const Rules earlierRules{QStringLiteral("1.0"), false, QStringLiteral("0.9"),
                          QStringLiteral("https://example.com/old.exe")};
 
+// The product of productXml with the maker's update keys (base64).
+QString productWithKeys(const QStringList &keys)
+{
+    QString xml = QString::fromUtf8(productXml);
+    QString elements;
+    for (const QString &key : keys)
+        elements += QStringLiteral("<UpdateKey>%1</UpdateKey>").arg(key);
+    xml.replace(QStringLiteral("</UpdateUrl>"), QStringLiteral("</UpdateUrl>") + elements);
+    return xml;
+}
+
+QByteArray formValue(const QByteArray &body, const QByteArray &name)
+{
+    for (const QByteArray &pair : body.split('&')) {
+        if (pair.startsWith(name + '='))
+            return QByteArray::fromPercentEncoding(pair.mid(name.size() + 1));
+    }
+    return {};
+}
+
+enum class Signing { ByFirstKey, BySecondKey, None, ByOtherKey, FlippedByte, EarlierNonce, NotBase64 };
+
 } // namespace
 
+Q_DECLARE_METATYPE(Signing)
 Q_DECLARE_METATYPE(TestHttpServer::Behaviour)
 Q_DECLARE_METATYPE(Rules)
 
@@ -127,6 +153,13 @@ private Q_SLOTS:
     void timedCheckRunsOnlyWhenStartedAndDue();
     void diagnosticCopiesHoldRequestAndReply_data();
     void diagnosticCopiesHoldRequestAndReply();
+    void signedAnswersCountOnlyFromTheMakersKeys_data();
+    void signedAnswersCountOnlyFromTheMakersKeys();
+    void skippedVersionIsSilentOnlyForTimedChecks();
+    void versionsThatAreNotNewerAreNeverOffered_data();
+    void versionsThatAreNotNewerAreNeverOffered();
+    void installerIsTakenOnlyWhenComplete_data();
+    void installerIsTakenOnlyWhenComplete();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -553,6 +586,170 @@ void tst_ApplicationUpdate::diagnosticCopiesHoldRequestAndReply()
     QFile reply(folder + QStringLiteral("/update"));
     QVERIFY(reply.open(QIODevice::ReadOnly));
     QCOMPARE(reply.readAll(), answer);
+}
+
+void tst_ApplicationUpdate::signedAnswersCountOnlyFromTheMakersKeys_data()
+{
+    QTest::addColumn<Signing>("signing");
+    QTest::addColumn<bool>("validKeys");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("signed by the key") << Signing::ByFirstKey << true << true;
+    QTest::newRow("signed by the newer of two keys") << Signing::BySecondKey << true << true;
+    QTest::newRow("unsigned") << Signing::None << true << false;
+    QTest::newRow("signed by another key") << Signing::ByOtherKey << true << false;
+    QTest::newRow("one byte changed after signing") << Signing::FlippedByte << true << false;
+    QTest::newRow("replayed: signed for an earlier request") << Signing::EarlierNonce << true << false;
+    QTest::newRow("signature header not base64") << Signing::NotBase64 << true << false;
+    QTest::newRow("the product's keys are not keys") << Signing::ByFirstKey << false << false;
+}
+
+void tst_ApplicationUpdate::signedAnswersCountOnlyFromTheMakersKeys()
+{
+    QFETCH(Signing, signing);
+    QFETCH(bool, validKeys);
+    QFETCH(bool, accepted);
+    if (!ZrPrivate::Crypto::available())
+        QSKIP("built without OpenSSL 3: signed answers cannot be checked");
+
+    const auto first = ZrPrivate::Crypto::generateEd25519();
+    const auto second = ZrPrivate::Crypto::generateEd25519();
+    const auto other = ZrPrivate::Crypto::generateEd25519();
+    const QStringList keys = validKeys ? QStringList{QString::fromLatin1(first.publicKey.toBase64()),
+                                                     QString::fromLatin1(second.publicKey.toBase64())}
+                                       : QStringList{QStringLiteral("bm90IGEga2V5"), QStringLiteral("!!")};
+    QVERIFY(ZrProductInfo::instance()->parseProductInfoContent(productWithKeys(keys)));
+    const auto restore = qScopeGuard(
+        [] { ZrProductInfo::instance()->parseProductInfoContent(QString::fromUtf8(productXml)); });
+
+    m_server->responder = [&](const HttpRequest &request) {
+        QByteArray nonce = formValue(request.body, "nonce");
+        QByteArray body = positiveAnswer;
+        const QByteArray key = signing == Signing::BySecondKey ? second.privateKey
+                             : signing == Signing::ByOtherKey  ? other.privateKey
+                                                               : first.privateKey;
+        if (signing == Signing::EarlierNonce)
+            nonce = ZrPrivate::Update::newNonce();
+        QByteArray signature =
+            ZrPrivate::Crypto::signEd25519(key, ZrPrivate::Update::signedAnswerMessage(nonce, body)).toBase64();
+        if (signing == Signing::FlippedByte)
+            body.replace("3.0.0", "3.0.1");
+        if (signing == Signing::NotBase64)
+            signature = "not*base64";
+        QByteArray reply = TestHttpServer::ok(body);
+        if (signing != Signing::None)
+            reply.replace("\r\n\r\n", "\r\nX-Update-Signature: " + signature + "\r\n\r\n");
+        return reply;
+    };
+    for (int i = 0; i < 2 && !accepted; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Update answer refused: ")));
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString unused;
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(0).at(0).toBool(), accepted);
+    QCOMPARE(spy.at(0).at(1).toString(), accepted ? QString() : responseErrorText());
+    QCOMPARE(m_updater->newVersion(), accepted ? QStringLiteral("3.0.0") : QString());
+
+    // Every request carries a nonce of its own.
+    const QByteArray nonce = formValue(m_server->requests.first().body, "nonce");
+    QCOMPARE(nonce.size(), 64);
+    QCOMPARE(QByteArray::fromHex(nonce).toHex(), nonce);
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(10000));
+    QVERIFY(formValue(m_server->requests.last().body, "nonce") != nonce);
+}
+
+void tst_ApplicationUpdate::skippedVersionIsSilentOnlyForTimedChecks()
+{
+    ZrSettings::instance()->setAppSkippedVersion(QStringLiteral("3.0.0"));
+    ZrSettings::instance()->setAppUpdateLastCheckTime(0);
+    m_server->response = TestHttpServer::ok(positiveAnswer);
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+
+    QVERIFY(m_updater->startTimingChecking());
+    QMetaObject::invokeMethod(m_updater.get(), "processTimingCheck");
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.takeFirst().at(0).toBool(), false);
+    QCOMPARE(m_updater->newVersion(), QString());
+
+    // A check by hand shows what is available, the skipped version included.
+    QString unused;
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+    QCOMPARE(m_updater->newVersion(), QStringLiteral("3.0.0"));
+
+    // A newer version than the skipped one prompts the timed check again.
+    m_server->response = TestHttpServer::ok(QByteArray(positiveAnswer).replace("3.0.0", "3.0.1"));
+    ZrSettings::instance()->setAppUpdateLastCheckTime(0);
+    QMetaObject::invokeMethod(m_updater.get(), "processTimingCheck");
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+    QCOMPARE(m_updater->newVersion(), QStringLiteral("3.0.1"));
+    QCOMPARE(ZrSettings::instance()->appSkippedVersion(), QStringLiteral("3.0.0"));
+}
+
+void tst_ApplicationUpdate::versionsThatAreNotNewerAreNeverOffered_data()
+{
+    QTest::addColumn<ZrSettings::UpdateChannel>("channel");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("stable, newer") << ZrSettings::StableChannel << QByteArray("2.1") << true;
+    QTest::newRow("stable after beta: lower") << ZrSettings::StableChannel << QByteArray("1.9.5") << false;
+    QTest::newRow("the running version itself") << ZrSettings::StableChannel << QByteArray("2.0.0 beta") << false;
+    QTest::newRow("beta, newer") << ZrSettings::BetaChannel << QByteArray("2.0.1") << true;
+}
+
+void tst_ApplicationUpdate::versionsThatAreNotNewerAreNeverOffered()
+{
+    QFETCH(ZrSettings::UpdateChannel, channel);
+    QFETCH(QByteArray, version);
+    QFETCH(bool, offered);
+
+    ZrSettings::instance()->setAppUpdateChannel(channel);
+    m_server->response = TestHttpServer::ok(QByteArray(positiveAnswer).replace(" 3.0.0 ", version));
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString unused;
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(0).at(0).toBool(), offered);
+    QCOMPARE(spy.at(0).at(1).toString(), offered ? QString() : latestText());
+    const QByteArray body = m_server->requests.first().body;
+    QCOMPARE(body, channel == ZrSettings::BetaChannel ? expectedBody + "&channel=beta" : expectedBody);
+}
+
+void tst_ApplicationUpdate::installerIsTakenOnlyWhenComplete_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<bool>("taken");
+    const QByteArray digest(64, 'a');
+    QTest::newRow("complete") << "<installer url='https://example.com/s.exe' size='10' sha256='" + digest
+            + "' quit='1'/>" << true;
+    QTest::newRow("ftp link") << "<installer url='ftp://example.com/s.exe' size='10' sha256='" + digest + "'/>"
+                              << false;
+    QTest::newRow("no size") << "<installer url='https://example.com/s.exe' sha256='" + digest + "'/>" << false;
+    QTest::newRow("zero size") << "<installer url='https://example.com/s.exe' size='0' sha256='" + digest + "'/>"
+                               << false;
+    QTest::newRow("short digest") << QByteArray("<installer url='https://example.com/s.exe' size='10' sha256='abc'/>")
+                                  << false;
+}
+
+void tst_ApplicationUpdate::installerIsTakenOnlyWhenComplete()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(bool, taken);
+    m_server->response = TestHttpServer::ok(QByteArray(positiveAnswer).replace("</update>", element + "</update>"));
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString unused;
+    QVERIFY(m_updater->checkApplicationUpdate(unused));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(m_updater->installerUrl(), taken ? QStringLiteral("https://example.com/s.exe") : QString());
+    QCOMPARE(m_updater->installerSize(), taken ? qint64(10) : qint64(0));
+    QCOMPARE(m_updater->installerSha256(), taken ? QByteArray::fromHex(QByteArray(64, 'a')) : QByteArray());
+    QCOMPARE(m_updater->installerQuitsApplication(), taken);
 }
 
 QTEST_GUILESS_MAIN(tst_ApplicationUpdate)

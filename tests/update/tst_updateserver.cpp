@@ -1,14 +1,18 @@
 #include "fakeplatform.h"
+#include "installerdownload_p.h"
 
 #include <ZrApplicationUpdate.h>
 #include <ZrProductInfo.h>
 #include <ZrSettings.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void rawRequests_data();
     void rawRequests();
     void demoAnswerAnnouncesANewerVersion();
+    void signedAnswerAndInstallerFromTheServer();
 
 private:
     void writeAnswer(const QString &available, const QString &version);
@@ -267,6 +272,88 @@ void tst_UpdateServer::demoAnswerAnnouncesANewerVersion()
     QCOMPARE(m_updater->newVersion(), QStringLiteral("1.2.0"));
     QVERIFY(m_updater->historyHtml().contains(QStringLiteral("<h3>")));
     QVERIFY(m_updater->downloadUrl().startsWith(QStringLiteral("https://")));
+}
+
+namespace {
+QString runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(UPDATE_KEY_EXECUTABLE), arguments);
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+void tst_UpdateServer::signedAnswerAndInstallerFromTheServer()
+{
+    // The maker's workflow: a key pair, the public key in the product, the server
+    // signing with the private key and serving the installer.
+    QTemporaryDir maker;
+    const QString keyFile = maker.filePath(QStringLiteral("maker.key"));
+    const QString publicKey = runTool({QStringLiteral("generate"), keyFile});
+    QVERIFY(!publicKey.isEmpty());
+    QVERIFY(!(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    QCOMPARE(runTool({QStringLiteral("public"), keyFile}), publicKey);
+    QVERIFY2(runTool({QStringLiteral("generate"), keyFile}).isEmpty(), "an existing key is never overwritten");
+
+    QDir(maker.path()).mkdir(QStringLiteral("files"));
+    QByteArray installer(700000, '\0');
+    for (int i = 0; i < installer.size(); ++i)
+        installer[i] = char(i * 7 + i / 300);
+    QFile setup(maker.filePath(QStringLiteral("files/setup.run")));
+    QVERIFY(setup.open(QIODevice::WriteOnly));
+    setup.write(installer);
+    setup.close();
+    const QString answerFile = maker.filePath(QStringLiteral("answer.xml"));
+    QFile answer(answerFile);
+    QVERIFY(answer.open(QIODevice::WriteOnly));
+    answer.write("<answer available='auto'><version>2.0.0</version><download>https://example.com/</download>"
+                 "<installer file='setup.run' quit='1'/></answer>");
+    answer.close();
+
+    QProcess server;
+    server.setReadChannel(QProcess::StandardError);
+    server.start(QStringLiteral(UPDATE_SERVER_EXECUTABLE),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--answer"), answerFile,
+                  QStringLiteral("--signing-key"), keyFile, QStringLiteral("--files"),
+                  maker.filePath(QStringLiteral("files"))});
+    QVERIFY(server.waitForStarted());
+    const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+/)"));
+    QByteArray log;
+    while (!listening.match(QString::fromUtf8(log)).hasMatch()) {
+        QVERIFY2(server.waitForReadyRead(10000), "the server did not report its port");
+        log += server.readAllStandardError();
+    }
+    const QString url = listening.match(QString::fromUtf8(log)).captured(1);
+
+    QString product = QString::fromUtf8(productXml);
+    product.replace(QStringLiteral("</Version>"),
+                    QStringLiteral("</Version><UpdateKey>%1</UpdateKey>").arg(publicKey));
+    QVERIFY(ZrProductInfo::instance()->parseProductInfoContent(product));
+    const auto restore = qScopeGuard([&] {
+        ZrProductInfo::instance()->parseProductInfoContent(QString::fromUtf8(productXml));
+        server.kill();
+        server.waitForFinished();
+    });
+    m_updater->setUpdateRequestUrl(url + QStringLiteral("update"));
+    const auto result = check();
+    QCOMPARE(result.first, true);
+    QCOMPARE(m_updater->installerUrl(), url + QStringLiteral("files/setup.run"));
+    QCOMPARE(m_updater->installerSize(), qint64(installer.size()));
+    QCOMPARE(m_updater->installerSha256(), QCryptographicHash::hash(installer, QCryptographicHash::Sha256));
+    QVERIFY(m_updater->installerQuitsApplication());
+
+    QTemporaryDir downloads;
+    ZrPrivate::Update::InstallerDownload download(&m_nam);
+    QSignalSpy finished(&download, &ZrPrivate::Update::InstallerDownload::finished);
+    download.start(QUrl(m_updater->installerUrl()), m_updater->installerSize(), m_updater->installerSha256(),
+                   downloads.path());
+    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.first().first().toBool());
+    QFile fetched(download.filePath());
+    QVERIFY(fetched.open(QIODevice::ReadOnly));
+    QCOMPARE(fetched.readAll(), installer);
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateServer)

@@ -7,23 +7,38 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEvent>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
 
 /*
  * The single-instance suites start copies of their own program as the instances of
- * a product: "<suite> --instance NAME [--window] [--minimize] [--publish]". Each
- * copy prints "runnable 0" or "runnable 1"; a first instance then prints "ready" and
- * reports what happens to its window ("restored", "activated") while it obeys the
- * commands it reads on standard input (minimize, release, ping, quit).
+ * a product: "<suite> --instance NAME [--window] [--minimize] [--publish]
+ * [--spare-files N] [more arguments]". Each copy prints "runnable 0" or "runnable 1" and
+ * "state NAME" (ZrSingleInstance::StartState); a first instance then prints "ready"
+ * ("wid N" before it with a window) and reports what happens to its window
+ * ("restored", "activated") and each message of a later start ("message" and the
+ * message as JSON) while it obeys the commands it reads on standard input
+ * (minimize, publish, release, ping, quit). --spare-files lowers its limit of open
+ * files to those open at its start and N more, before anything else;
+ * --release-on-message releases the guard in the slot that receives a message, and
+ * --dialog-on-message runs an event loop there for 8 s.
  */
 namespace InstanceProcess {
 
@@ -66,6 +81,16 @@ protected:
 
 inline int run(int argc, char **argv)
 {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--spare-files") == 0) {
+            const QDir descriptors(QStringLiteral("/proc/self/fd"));
+            const rlim_t open = rlim_t(descriptors.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+            const rlim_t limit = open + rlim_t(std::atoi(argv[i + 1]));
+            const rlimit value{limit, limit};
+            if (::setrlimit(RLIMIT_NOFILE, &value) != 0)
+                return 3;
+        }
+    }
     // The offscreen platform cannot raise windows and says so at every request.
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
@@ -77,8 +102,30 @@ inline int run(int argc, char **argv)
     ZrProductInfo::instance()->parseProductInfoContent(productXml(args.value(2)));
     ZrSingleInstance *guard = ZrSingleInstance::instance();
     say(guard->isAppRunnabled() ? "runnable 1" : "runnable 0");
+    say(("state " + QByteArray(QMetaEnum::fromType<ZrSingleInstance::StartState>().valueToKey(guard->startState())))
+            .constData());
     if (!guard->isAppRunnabled())
         return 0;
+    const bool releaseOnMessage = args.contains(QLatin1String("--release-on-message"));
+    const bool busyOnMessage = args.contains(QLatin1String("--dialog-on-message"));
+    QObject::connect(
+        guard, &ZrSingleInstance::messageReceived,
+        [releaseOnMessage, busyOnMessage](const QStringList &arguments, const QString &folder) {
+            const QJsonObject message{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
+                                      {QStringLiteral("workingDirectory"), folder}};
+            say(("message " + QJsonDocument(message).toJson(QJsonDocument::Compact)).constData());
+            if (busyOnMessage) {
+                // A slot that runs a dialog's event loop for 8 s.
+                QEventLoop loop;
+                QTimer::singleShot(8000, &loop, &QEventLoop::quit);
+                loop.exec();
+                say("dialog closed");
+            }
+            if (releaseOnMessage) {
+                ZrSingleInstance::release(); // from within the guard's own signal
+                say("released");
+            }
+        });
 
     QWidget window;
     window.setWindowTitle(args.value(2));
@@ -91,6 +138,8 @@ inline int run(int argc, char **argv)
         else
             window.show();
     }
+    if (args.contains(QLatin1String("--window")))
+        say(("wid " + QByteArray::number(quint64(window.winId()))).constData());
     if (args.contains(QLatin1String("--publish")))
         guard->setTopLevelWidget(&window);
     say("ready");
@@ -110,6 +159,9 @@ inline int run(int argc, char **argv)
             pending.remove(0, command.size() + 1);
             if (command == "minimize") {
                 window.showMinimized();
+            } else if (command == "publish") {
+                guard->setTopLevelWidget(&window);
+                say("published");
             } else if (command == "release") {
                 ZrSingleInstance::release();
                 say("released");
@@ -127,10 +179,15 @@ inline int run(int argc, char **argv)
 class Instance
 {
 public:
-    Instance(const QString &name, const QStringList &options, const QProcessEnvironment &environment)
+    /// With `channels` MergedChannels, what the instance logs is read with its output.
+    Instance(const QString &name, const QStringList &options, const QProcessEnvironment &environment,
+             const QString &workingDirectory = QString(),
+             QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!workingDirectory.isEmpty())
+            m_process.setWorkingDirectory(workingDirectory);
+        m_process.setProcessChannelMode(channels);
         m_process.start(QCoreApplication::applicationFilePath(),
                         QStringList{QStringLiteral("--instance"), name} + options);
     }
@@ -178,6 +235,41 @@ public:
         return -1;
     }
 
+    /// The StartState name the instance printed, empty when none (yet).
+    QByteArray state(int timeoutMs = 10000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (true) {
+            m_output += m_process.readAllStandardOutput();
+            for (const QByteArray &line : m_output.split('\n')) {
+                if (line.startsWith("state "))
+                    return line.mid(6);
+            }
+            if (deadline.hasExpired() || (m_process.state() == QProcess::NotRunning && m_process.bytesAvailable() == 0))
+                return QByteArray();
+            m_process.waitForReadyRead(100);
+        }
+    }
+
+    /// The messages of later starts the instance printed so far, in order.
+    QList<QJsonObject> messages()
+    {
+        m_output += m_process.readAllStandardOutput();
+        QList<QJsonObject> result;
+        for (const QByteArray &line : m_output.split('\n')) {
+            if (line.startsWith("message "))
+                result.append(QJsonDocument::fromJson(line.mid(8)).object());
+        }
+        return result;
+    }
+
+    /// Everything the instance printed so far.
+    QByteArray output()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return m_output;
+    }
+
     /// Forgets what the instance printed so far.
     void forget()
     {
@@ -185,7 +277,11 @@ public:
         m_output.clear();
     }
 
-    void send(const QByteArray &command) { m_process.write(command + '\n'); }
+    void send(const QByteArray &command)
+    {
+        m_process.write(command + '\n');
+        m_process.waitForBytesWritten(5000);
+    }
 
     /// Sends `ping` and waits for the answer: everything printed before it has arrived.
     bool sync()
@@ -203,8 +299,11 @@ public:
             send("quit");
             m_process.closeWriteChannel();
         }
-        return m_process.waitForFinished(timeoutMs) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
+        // An instance that has ended already is not waited for (waitForFinished()
+        // would say false).
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+            return false;
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
 
 private:

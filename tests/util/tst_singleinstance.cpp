@@ -8,16 +8,26 @@
 #include "instanceprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,7 +102,18 @@ private Q_SLOTS:
     void productsAndUsersNeverMeet();
     void unsafeRuntimeFolderNeitherBlocksNorConnects_data();
     void unsafeRuntimeFolderNeitherBlocksNorConnects();
+    void firstInstanceSurvivesNonsenseOnItsSocket_data();
     void firstInstanceSurvivesNonsenseOnItsSocket();
+
+    // Hand-over of a later start's request.
+    void secondStartHandsOverItsArgumentsAndFolder();
+    void requestWaitsForTheWindowToBePublished();
+    void requestIsTakenWhileTheSlotRunsADialog();
+    void argumentsTooLongToHandOverStillBringTheWindow();
+    void simultaneousStartsAreEachHandedOverOnceInOrder();
+    void firstInstanceKilledWhileStartsAreInFlight();
+    void floodedFirstInstanceStillAnswers();
+    void startsInOneSandboxMeetAndNoneOutside();
 };
 
 void tst_SingleInstance::cleanup()
@@ -116,6 +137,7 @@ void tst_SingleInstance::guardAsksTheLockOfTheProductsNativeName()
     ZrSingleInstance::release();
     fake.instanceFirst = false;
     QVERIFY(!ZrSingleInstance::instance()->isAppRunnabled());
+    QCOMPARE(ZrSingleInstance::instance()->startState(), ZrSingleInstance::HandedOver);
     QCOMPARE(fake.instanceLockNames.size(), 2);
 }
 
@@ -166,6 +188,7 @@ void tst_SingleInstance::productWithoutNativeNameIsNeverRunnable()
     FakeInstanceLocks fake;
     FakeWindowSystem windows;
     QVERIFY(!ZrSingleInstance::instance()->isAppRunnabled());
+    QCOMPARE(ZrSingleInstance::instance()->startState(), ZrSingleInstance::NoProductName);
     QVERIFY(fake.instanceLockNames.isEmpty());
     QWidget window;
     ZrSingleInstance::instance()->setTopLevelWidget(&window);
@@ -292,11 +315,18 @@ void tst_SingleInstance::secondStartBeforePublishingBringsNothing()
     QCOMPARE(first->runnable(), 1);
     QVERIFY(first->waitFor("ready"));
 
+    // The later start waits for a window that never comes, and gives up.
     auto second = session.start(QStringLiteral("Acme"));
     QCOMPARE(second->runnable(), 0);
+    QCOMPARE(second->state(), QByteArray("NotAnswered"));
     QVERIFY(second->finish());
     QVERIFY(first->sync());
     QVERIFY2(!first->hasSaid("restored"), "an unpublished window came to the front");
+    // What it no longer waits for is not delivered later.
+    first->send("publish");
+    QVERIFY(first->waitFor("published"));
+    QVERIFY(first->sync());
+    QVERIFY(first->messages().isEmpty());
     QVERIFY(first->finish());
 }
 
@@ -323,16 +353,25 @@ void tst_SingleInstance::startAfterTheFirstIsGoneIsFirstAgain_data()
     QTest::newRow("ended") << "quit";
     QTest::newRow("released its guard") << "release";
     QTest::newRow("killed with SIGKILL") << "kill";
+    QTest::newRow("released its guard while receiving a message") << "release-on-message";
 }
 
 void tst_SingleInstance::startAfterTheFirstIsGoneIsFirstAgain()
 {
     QFETCH(QString, end);
     Session session;
-    auto first = session.start(QStringLiteral("Acme"), publishedWindow);
+    const bool onMessage = end == QLatin1String("release-on-message");
+    auto first =
+        session.start(QStringLiteral("Acme"),
+                      onMessage ? publishedWindow + QStringList{"--release-on-message"} : publishedWindow);
     QCOMPARE(first->runnable(), 1);
     QVERIFY(first->waitFor("ready"));
-    if (end == QLatin1String("quit")) {
+    if (end == QLatin1String("release-on-message")) {
+        auto second = session.start(QStringLiteral("Acme"));
+        QCOMPARE(second->state(), QByteArray("HandedOver"));
+        QVERIFY(second->finish());
+        QVERIFY(first->waitFor("released"));
+    } else if (end == QLatin1String("quit")) {
         QVERIFY(first->finish());
     } else if (end == QLatin1String("release")) {
         first->send("release");
@@ -354,7 +393,7 @@ void tst_SingleInstance::startAfterTheFirstIsGoneIsFirstAgain()
     QVERIFY(next->waitFor("restored"));
     QVERIFY(third->finish());
     QVERIFY(next->finish());
-    if (end == QLatin1String("release"))
+    if (end == QLatin1String("release") || end == QLatin1String("release-on-message"))
         QVERIFY(first->finish());
 }
 
@@ -368,6 +407,15 @@ void tst_SingleInstance::productsAndUsersNeverMeet()
     QCOMPARE(beta->runnable(), 1);
     auto alphaElsewhere = otherUser.start(QStringLiteral("Alpha"), publishedWindow);
     QCOMPARE(alphaElsewhere->runnable(), 1);
+    // A later start of Alpha reaches this user's Alpha alone.
+    auto second = session.start(QStringLiteral("Alpha"), {QStringLiteral("for-alpha")});
+    QCOMPARE(second->state(), QByteArray("HandedOver"));
+    QVERIFY(second->finish());
+    for (auto *instance : {alpha.get(), beta.get(), alphaElsewhere.get()})
+        QVERIFY(instance->sync());
+    QCOMPARE(alpha->messages().size(), 1);
+    QVERIFY(beta->messages().isEmpty());
+    QVERIFY(alphaElsewhere->messages().isEmpty());
     for (auto *instance : {alpha.get(), beta.get(), alphaElsewhere.get()})
         QVERIFY(instance->finish());
 }
@@ -415,32 +463,400 @@ void tst_SingleInstance::unsafeRuntimeFolderNeitherBlocksNorConnects()
     ::chown(QFile::encodeName(session.runtime()).constData(), ::geteuid(), ::getegid());
 }
 
+namespace {
+
+QString socketOf(const Session &session)
+{
+    const QStringList sockets = QDir(session.runtime()).entryList({QStringLiteral("*.sock")}, QDir::System);
+    return sockets.size() == 1 ? session.runtime() + QLatin1Char('/') + sockets.first() : QString();
+}
+
+QStringList instanceArguments(const QString &name, const QStringList &more = {})
+{
+    return QStringList{QStringLiteral("--instance"), name} + more;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray record(char tag, const QByteArray &value)
+{
+    return tag + bigEndian(quint32(value.size())) + value;
+}
+
+QByteArray request(const QByteArray &body)
+{
+    return QByteArray("ZRI\x01", 4) + bigEndian(quint32(body.size())) + body;
+}
+
+} // namespace
+
+void tst_SingleInstance::firstInstanceSurvivesNonsenseOnItsSocket_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<bool>("dropped"); // the first instance ends the connection at once
+
+    const QByteArray folder = record('d', "/tmp");
+    QTest::newRow("garbage") << QByteArray(4096, 'x') << 1 << true;
+    QTest::newRow("an unknown line") << QByteArray("lower\n") << 1 << true;
+    QTest::newRow("a raise line cut short") << QByteArray("raise") << 1 << false;
+    QTest::newRow("an earlier release's raise line, answered") << QByteArray("raise\n") << 1 << true;
+    QTest::newRow("a request declaring 1 MiB") << QByteArray("ZRI\x01", 4) + bigEndian(1 << 20) << 1 << true;
+    QTest::newRow("a request of 70 KiB") << request(folder + record('a', QByteArray(70 * 1024, 'a'))) << 1 << true;
+    QTest::newRow("a record running past the request") << request(folder + 'a' + bigEndian(1000) + "abc") << 1 << true;
+    QTest::newRow("an argument that is not UTF-8") << request(folder + record('a', "\xff\xfe")) << 1 << true;
+    QTest::newRow("an argument with a NUL") << request(folder + record('a', QByteArray("a\0b", 3))) << 1 << true;
+    QTest::newRow("a token with a space") << request(folder + record('w', "a b")) << 1 << true;
+    QTest::newRow("no working folder") << request(record('a', "x")) << 1 << true;
+    QTest::newRow("two working folders") << request(folder + folder) << 1 << true;
+    QTest::newRow("bytes after the request") << request(folder) + "more" << 1 << true;
+    QTest::newRow("half a request, then silence") << request(folder).left(7) << 1 << false;
+    QTest::newRow("200 silent connections") << QByteArray() << 200 << false;
+}
+
 void tst_SingleInstance::firstInstanceSurvivesNonsenseOnItsSocket()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, connections);
+    QFETCH(bool, dropped);
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow);
+    QCOMPARE(first->runnable(), 1);
+    QVERIFY(first->waitFor("ready"));
+    const QString socketPath = socketOf(session);
+    QVERIFY(!socketPath.isEmpty());
+
+    std::vector<std::unique_ptr<QLocalSocket>> sockets;
+    for (int i = 0; i < connections; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(socketPath);
+        QVERIFY(socket->waitForConnected(5000));
+        if (!bytes.isEmpty()) {
+            socket->write(bytes);
+            socket->waitForBytesWritten(5000);
+        }
+        sockets.push_back(std::move(socket));
+    }
+    if (dropped)
+        QTRY_COMPARE(sockets.front()->state(), QLocalSocket::UnconnectedState);
+
+    // While the nonsense is still connected, a real start is answered and handed over.
+    first->send("minimize");
+    QVERIFY(first->waitFor("minimized"));
+    auto second = session.start(QStringLiteral("Acme"), {QStringLiteral("real")});
+    QCOMPARE(second->state(), QByteArray("HandedOver"));
+    QVERIFY(first->waitFor("restored"));
+    QVERIFY(second->finish());
+    QVERIFY(first->sync());
+    const QList<QJsonObject> messages = first->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().value(QLatin1String("arguments")).toVariant().toStringList(),
+             instanceArguments(QStringLiteral("Acme"), {QStringLiteral("real")}));
+    QVERIFY(first->finish());
+}
+
+void tst_SingleInstance::secondStartHandsOverItsArgumentsAndFolder()
+{
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow);
+    QCOMPARE(first->runnable(), 1);
+    QCOMPARE(first->state(), QByteArray("FirstInstance"));
+    QVERIFY(first->waitFor("ready"));
+    first->send("minimize");
+    QVERIFY(first->waitFor("minimized"));
+
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/Ordner mit Ümlauten XXXXXX"));
+    const QStringList arguments{QStringLiteral("--open"), QStringLiteral("Bericht 2027 (März).txt"), QString(),
+                                QStringLiteral("日本語"), QStringLiteral("-l"), QStringLiteral("de")};
+    Instance second(QStringLiteral("Acme"), arguments, session.environment(), folder.path());
+    QCOMPARE(second.runnable(), 0);
+    QCOMPARE(second.state(), QByteArray("HandedOver"));
+    QVERIFY(second.finish());
+    QVERIFY2(first->waitFor("restored"), "the window did not come to the front for the request");
+    QVERIFY(first->sync());
+    const QList<QJsonObject> messages = first->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().value(QLatin1String("arguments")).toVariant().toStringList(),
+             instanceArguments(QStringLiteral("Acme"), arguments));
+    QCOMPARE(messages.first().value(QLatin1String("workingDirectory")).toString(), folder.path());
+    QVERIFY(first->finish());
+}
+
+void tst_SingleInstance::requestWaitsForTheWindowToBePublished()
+{
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), {QStringLiteral("--window")});
+    QCOMPARE(first->runnable(), 1);
+    QVERIFY(first->waitFor("ready"));
+
+    auto second = session.start(QStringLiteral("Acme"), {QStringLiteral("early")});
+    QTest::qWait(500);
+    QVERIFY2(first->messages().isEmpty(), "a request was delivered before a window was published");
+    QCOMPARE(second->process().state(), QProcess::Running); // still waiting
+    first->send("publish");
+    QCOMPARE(second->state(), QByteArray("HandedOver"));
+    QVERIFY(second->finish());
+    QVERIFY(first->sync());
+    const QByteArray output = first->output();
+    QVERIFY(output.indexOf("published") < output.indexOf("message "));
+    QCOMPARE(first->messages().size(), 1);
+    QVERIFY(first->finish());
+}
+
+void tst_SingleInstance::requestIsTakenWhileTheSlotRunsADialog()
+{
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow + QStringList{"--dialog-on-message"});
+    QCOMPARE(first->runnable(), 1);
+    QVERIFY(first->waitFor("ready"));
+    // The sender does not wait for the user to close the dialog (it waits 5 s at most).
+    auto second = session.start(QStringLiteral("Acme"), {QStringLiteral("one")});
+    QCOMPARE(second->state(), QByteArray("HandedOver"));
+    QVERIFY(second->finish());
+    QVERIFY(!first->hasSaid("dialog closed"));
+    // The next request waits for the slot to return, longer than its start waits.
+    auto third = session.start(QStringLiteral("Acme"), {QStringLiteral("two")});
+    QCOMPARE(third->state(20000), QByteArray("NotAnswered"));
+    QVERIFY(third->finish());
+    QVERIFY(first->waitFor("dialog closed"));
+    QVERIFY(first->sync());
+    QCOMPARE(first->messages().size(), 1);
+    QVERIFY(first->finish());
+}
+
+void tst_SingleInstance::argumentsTooLongToHandOverStillBringTheWindow()
 {
     Session session;
     auto first = session.start(QStringLiteral("Acme"), publishedWindow);
     QCOMPARE(first->runnable(), 1);
     QVERIFY(first->waitFor("ready"));
-    const QStringList sockets = QDir(session.runtime()).entryList({QStringLiteral("*.sock")}, QDir::System);
-    QCOMPARE(sockets.size(), 1);
-    const QString socketPath = session.runtime() + QLatin1Char('/') + sockets.first();
-
-    for (const QByteArray &nonsense : {QByteArray(4096, 'x'), QByteArray("raise"), QByteArray("lower\n")}) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath);
-        QVERIFY(socket.waitForConnected(5000));
-        socket.write(nonsense);
-        socket.waitForBytesWritten(5000);
-        if (nonsense.endsWith('\n') || nonsense.size() > 64)
-            QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
-    }
     first->send("minimize");
     QVERIFY(first->waitFor("minimized"));
-    auto second = session.start(QStringLiteral("Acme"));
-    QCOMPARE(second->runnable(), 0);
-    QVERIFY(first->waitFor("restored"));
+
+    auto second = session.start(QStringLiteral("Acme"), {QString(70 * 1024, QLatin1Char('a'))});
+    QCOMPARE(second->state(), QByteArray("RaisedOnly"));
     QVERIFY(second->finish());
+    QVERIFY(first->waitFor("restored"));
+    QVERIFY(first->sync());
+    QVERIFY(first->messages().isEmpty());
     QVERIFY(first->finish());
+}
+
+void tst_SingleInstance::simultaneousStartsAreEachHandedOverOnceInOrder()
+{
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow);
+    QCOMPARE(first->runnable(), 1);
+    QVERIFY(first->waitFor("ready"));
+
+    // Twelve senders at once, each starting the application five times in a row.
+    constexpr int senders = 12;
+    constexpr int steps = 5;
+    std::vector<std::unique_ptr<Instance>> current(senders);
+    std::vector<int> step(senders, 0);
+    for (int i = 0; i < senders; ++i)
+        current[i] = session.start(QStringLiteral("Acme"), {QString::number(i), QStringLiteral("0")});
+    for (int running = senders; running > 0;) {
+        running = 0;
+        for (int i = 0; i < senders; ++i) {
+            if (!current[i])
+                continue;
+            QCOMPARE(current[i]->state(), QByteArray("HandedOver"));
+            QVERIFY(current[i]->finish());
+            if (++step[i] < steps) {
+                current[i] = session.start(QStringLiteral("Acme"), {QString::number(i), QString::number(step[i])});
+                ++running;
+            } else {
+                current[i].reset();
+            }
+        }
+    }
+    QVERIFY(first->sync());
+    const QList<QJsonObject> messages = first->messages();
+    QCOMPARE(messages.size(), senders * steps);
+    std::vector<int> next(senders, 0);
+    for (const QJsonObject &message : messages) {
+        const QStringList arguments = message.value(QLatin1String("arguments")).toVariant().toStringList();
+        QCOMPARE(arguments.size(), 4);
+        const int sender = arguments.at(2).toInt();
+        QVERIFY(sender >= 0 && sender < senders);
+        QCOMPARE(arguments.at(3).toInt(), next[sender]); // once each, in the sender's order
+        ++next[sender];
+    }
+    QVERIFY(first->finish());
+}
+
+void tst_SingleInstance::firstInstanceKilledWhileStartsAreInFlight()
+{
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow);
+    QCOMPARE(first->runnable(), 1);
+    QVERIFY(first->waitFor("ready"));
+
+    constexpr int count = 24;
+    std::vector<std::unique_ptr<Instance>> starts;
+    for (int i = 0; i < count; ++i)
+        starts.push_back(session.start(QStringLiteral("Acme"), publishedWindow + QStringList{QString::number(i)}));
+    QTRY_VERIFY_WITH_TIMEOUT(first->messages().size() >= 2, 10000);
+    ::kill(pid_t(first->process().processId()), SIGKILL);
+    QVERIFY(first->process().waitForFinished(5000));
+
+    // Each start was taken by the killed instance or by the one start that became
+    // first after it, or is that one; a start whose request the killed instance
+    // had but did not answer tried again.
+    Instance *successor = nullptr;
+    int successorIndex = -1;
+    QList<int> handedOver;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray state = starts[i]->state();
+        if (state == "FirstInstance") {
+            QVERIFY2(!successor, "two starts became first");
+            successor = starts[i].get();
+            successorIndex = i;
+            QVERIFY(successor->waitFor("ready"));
+        } else {
+            QCOMPARE(state, QByteArray("HandedOver"));
+            handedOver.append(i);
+        }
+    }
+    auto senders = [](Instance *instance) {
+        QList<int> result;
+        for (const QJsonObject &message : instance->messages())
+            result.append(message.value(QLatin1String("arguments")).toArray().last().toString().toInt());
+        return result;
+    };
+    QList<int> received = senders(first.get());
+    if (successor) {
+        QVERIFY(successor->sync());
+        const QList<int> bySuccessor = senders(successor);
+        QCOMPARE(QSet<int>(bySuccessor.begin(), bySuccessor.end()).size(), bySuccessor.size()); // once each
+        QVERIFY(!bySuccessor.contains(successorIndex));
+        received += bySuccessor;
+    }
+    for (const int sender : std::as_const(handedOver))
+        QVERIFY2(received.contains(sender),
+                 qPrintable(QStringLiteral("the request of start %1 was lost").arg(sender)));
+    for (int i = 0; i < count; ++i)
+        QVERIFY(starts[i]->finish());
+
+    // With everything gone, the next start is first again.
+    auto next = session.start(QStringLiteral("Acme"));
+    QCOMPARE(next->state(), QByteArray("FirstInstance"));
+    QVERIFY(next->finish());
+}
+
+void tst_SingleInstance::floodedFirstInstanceStillAnswers()
+{
+    // Room for thousands of connections in this process, the flooder.
+    rlimit limit;
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &limit) == 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = qMin(limit.rlim_max, rlim_t(20000));
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &limit) == 0);
+    const int flood = int(qMin(rlim_t(5000), limit.rlim_cur - 100));
+
+    Session session;
+    auto first = session.start(QStringLiteral("Acme"), publishedWindow + QStringList{"--spare-files", "24"});
+    QCOMPARE(first->runnable(), 1);
+    QVERIFY(first->waitFor("ready"));
+    const QString socketPath = socketOf(session);
+    QVERIFY(!socketPath.isEmpty());
+    first->send("minimize");
+    QVERIFY(first->waitFor("minimized"));
+
+    // As many connections as the first instance's queue takes, held open, for 2 s.
+    std::vector<int> held;
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QElapsedTimer flooding;
+    flooding.start();
+    while (int(held.size()) < flood && flooding.elapsed() < 2000) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        QVERIFY(fd >= 0);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            held.push_back(fd);
+        } else {
+            ::close(fd);
+            QTest::qWait(1);
+        }
+    }
+    QVERIFY2(held.size() > 64, "the flood did not get past the first instance's limit");
+
+    // While flooded, and after the flood is gone, a start is answered.
+    auto during = session.start(QStringLiteral("Acme"), {QStringLiteral("during")});
+    QCOMPARE(during->state(), QByteArray("HandedOver"));
+    QVERIFY(during->finish());
+    QVERIFY(first->waitFor("restored"));
+    for (const int fd : held)
+        ::close(fd);
+    first->forget();
+    first->send("minimize");
+    QVERIFY(first->waitFor("minimized"));
+    auto after = session.start(QStringLiteral("Acme"), {QStringLiteral("after")});
+    QCOMPARE(after->state(), QByteArray("HandedOver"));
+    QVERIFY(after->finish());
+    QVERIFY2(first->waitFor("restored"), "the window was not brought to the front after the flood");
+    QCOMPARE(first->messages().size(), 1);
+    QVERIFY(first->finish());
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+void tst_SingleInstance::startsInOneSandboxMeetAndNoneOutside()
+{
+    const QString bwrap = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+    if (bwrap.isEmpty())
+        QSKIP("needs bubblewrap (scripts/setup.sh test installs it)");
+    {
+        QProcess probe;
+        probe.start(bwrap, {QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),
+                            QStringLiteral("--tmpfs"), QStringLiteral("/mnt"), QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            QSKIP("bubblewrap cannot make a sandbox here (no user namespaces, or not allowed)");
+    }
+    Session session;
+    // Outside: a first instance in the user's runtime folder.
+    auto outside = session.start(QStringLiteral("Acme"), publishedWindow);
+    QCOMPARE(outside->runnable(), 1);
+    QVERIFY(outside->waitFor("ready"));
+
+    // Inside: a private runtime folder over the same path, as a sandboxed
+    // application gets; a first and a second start there.
+    const QString suite = QCoreApplication::applicationFilePath();
+    const QString script = QStringLiteral(
+        "mkfifo \"$XDG_RUNTIME_DIR/input\"; "
+        "\"$0\" --instance Acme --window --publish inside-first <\"$XDG_RUNTIME_DIR/input\" & "
+        "exec 3>\"$XDG_RUNTIME_DIR/input\"; "
+        "while [ -z \"$(ls \"$XDG_RUNTIME_DIR\" | grep sock)\" ]; do sleep 0.05; done; "
+        "\"$0\" --instance Acme inside-second; echo ping >&3; sleep 0.5; echo quit >&3; wait $!");
+    QProcess sandbox;
+    sandbox.setProcessEnvironment(session.environment());
+    sandbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sandbox.start(bwrap, {QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),
+                          QStringLiteral("--tmpfs"), session.runtime(), QStringLiteral("--chmod"),
+                          QStringLiteral("0700"), session.runtime(), QStringLiteral("/bin/sh"),
+                          QStringLiteral("-c"), script, suite});
+    QVERIFY(sandbox.waitForFinished(30000));
+    const QByteArray output = sandbox.readAllStandardOutput();
+    QVERIFY2(output.contains("runnable 1"), output.constData());
+    QVERIFY2(output.contains("state HandedOver"), output.constData());
+    QVERIFY2(output.contains("inside-second"), "the second start inside did not reach the first inside");
+
+    // The one outside saw none of them.
+    QVERIFY(outside->sync());
+    QVERIFY(outside->messages().isEmpty());
+    auto another = session.start(QStringLiteral("Acme"), {QStringLiteral("outside-second")});
+    QCOMPARE(another->state(), QByteArray("HandedOver"));
+    QVERIFY(another->finish());
+    QVERIFY(outside->sync());
+    QCOMPARE(outside->messages().size(), 1);
+    QVERIFY(outside->finish());
 }
 
 int main(int argc, char **argv)

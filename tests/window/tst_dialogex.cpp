@@ -207,6 +207,58 @@ private Q_SLOTS:
         QTRY_COMPARE(host.size(), QSize(500, 350));
     }
 
+    // The host opens at the size the content was designed at (the form's 320 x 180,
+    // larger than its size hint), or at the content's size hint when it was given
+    // none; a size of the application's own wins.
+    void startsAtTheContentsDesignedSize_data()
+    {
+        QTest::addColumn<QString>("sizing");
+        QTest::addColumn<bool>("withTitleBar");
+        for (const bool titleBar : {true, false}) {
+            const char *bar = titleBar ? "with title bar" : "without title bar";
+            QTest::addRow("designed size, %s", bar) << "designed" << titleBar;
+            QTest::addRow("no size: its hint, %s", bar) << "hint" << titleBar;
+        }
+        QTest::addRow("host resized by the application") << "host" << true;
+    }
+    void startsAtTheContentsDesignedSize()
+    {
+        QFETCH(QString, sizing);
+        QFETCH(bool, withTitleBar);
+        ZrDialogEx host;
+        QWidget *content = nullptr;
+        if (sizing == QLatin1String("hint")) {
+            content = new QWidget;
+            auto *layout = new QVBoxLayout(content);
+            layout->addWidget(new QLabel(QStringLiteral("A label of some length for a width"), content));
+            layout->addWidget(new QPushButton(QStringLiteral("OK"), content));
+        } else {
+            content = new SettingsDialog;
+            const QSize designed(320, 180);
+            QCOMPARE(content->size(), designed);
+            QVERIFY(content->sizeHint().width() < designed.width());
+        }
+        QVERIFY(host.setContentWindow(content, withTitleBar));
+        if (sizing == QLatin1String("host"))
+            host.resize(600, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        if (sizing == QLatin1String("host")) {
+            QCOMPARE(host.size(), QSize(600, 400));
+            QVERIFY(content->width() > 320);
+            return;
+        }
+        // The hint of the content as the host lays it out (a child's margins).
+        const QSize expected = sizing == QLatin1String("hint") ? content->sizeHint() : QSize(320, 180);
+        QTRY_COMPARE(content->size(), expected);
+        // Only the first showing: what the user makes of the size stays.
+        host.resize(host.width() + 40, host.height() + 30);
+        host.hide();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_COMPARE(content->size(), expected + QSize(40, 30));
+    }
+
     void hostsWithoutATitleBar()
     {
         ZrDialogEx host;

@@ -7,6 +7,7 @@
 #include "fakeplatform.h"
 #include "flagwindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -258,6 +259,59 @@ private Q_SLOTS:
         ZrWinMenuBarEx *row = bar->menuBar();
         QCOMPARE(menuBar->mapTo(row, QPoint(0, 0)).x(), 0);
         QCOMPARE(user->mapTo(row, QPoint(user->width(), 0)).x(), row->width());
+    }
+
+    // An outside sheet styles every QMenuBar but not the row: the menu bar's
+    // background then runs across the row, up to the user widget; a skin that styles
+    // the row keeps the menu bar at its size hint.
+    void theMenuBarTakesARowTheSheetLeavesAlone_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("across");
+        const QString outside = QStringLiteral("QMenuBar { background-color: #202020; color: white; } ");
+        QTest::newRow("outside sheet") << outside << true;
+        QTest::newRow("skin styling the row")
+            << outside + QStringLiteral("#frmMenuBar { background: #202020; }") << false;
+    }
+    void theMenuBarTakesARowTheSheetLeavesAlone()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, across);
+        qApp->setStyleSheet(sheet);
+        FlagWindow window(Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *bar = new ZrWinTitleBarEx(&window);
+        layout->addWidget(bar);
+        layout->addStretch();
+        bar->attachWindow(&window);
+        auto *menuBar = new QMenuBar;
+        menuBar->addMenu(QStringLiteral("File"));
+        menuBar->addMenu(QStringLiteral("Help"));
+        bar->setMenuBarWidget(menuBar);
+        auto *user = new QToolButton;
+        user->setText(QStringLiteral("Account"));
+        bar->setUserMenuWidget(user);
+        window.resize(600, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ZrWinMenuBarEx *row = bar->menuBar();
+        if (across) {
+            QTRY_COMPARE(menuBar->width(), row->width() - user->width());
+            const QImage shot = row->grab().toImage();
+            const QPoint behindTheMenus(menuBar->width() - 5, row->height() / 2);
+            QCOMPARE(shot.pixelColor(behindTheMenus), QColor(0x20, 0x20, 0x20));
+        } else {
+            QTRY_COMPARE(menuBar->size(), menuBar->sizeHint());
+        }
+        // A switch of skin follows.
+        qApp->setStyleSheet(across ? sheet + QStringLiteral("ZrWinMenuBarEx { }")
+                                   : QStringLiteral("QMenuBar { }"));
+        if (across)
+            QTRY_COMPARE(menuBar->size(), menuBar->sizeHint());
+        else
+            QTRY_COMPARE(menuBar->width(), row->width() - user->width());
+        qApp->setStyleSheet(QString());
     }
 
     void menuButtonMenuReachesTheInnerTitleBar()

@@ -1,7 +1,14 @@
 // framework-update-server: a development update server for the framework's update
 // checker, listening on 127.0.0.1 only.
 //
-//   framework-update-server --answer answer.xml [--port 8765]
+//   framework-update-server --answer answer.xml [--port 8765] [--signing-key KEYFILE]
+//                           [--files FOLDER]
+//
+// --signing-key signs every answer with a key of framework-update-key (the product's
+// UpdateKey then accepts it); --files serves the folder's files as GET /files/NAME
+// with byte ranges, and an answer file's <installer file="NAME" quit="0"/> announces
+// one of them with its link, size and SHA-256. <beta_version> is announced instead
+// of <version> to requests of the beta channel.
 //
 // Each request is logged to stderr. The answer file is read again for every request:
 //
@@ -19,6 +26,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -38,8 +46,16 @@ int main(int argc, char **argv)
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("The port on 127.0.0.1 (0 picks a free one)."),
                                         QStringLiteral("port"), QStringLiteral("8765"));
+    const QCommandLineOption keyOption(QStringLiteral("signing-key"),
+                                       QStringLiteral("Sign answers with this key of framework-update-key."),
+                                       QStringLiteral("keyfile"));
+    const QCommandLineOption filesOption(QStringLiteral("files"),
+                                         QStringLiteral("Serve this folder's files as /files/NAME."),
+                                         QStringLiteral("folder"));
     parser.addOption(answerOption);
     parser.addOption(portOption);
+    parser.addOption(keyOption);
+    parser.addOption(filesOption);
     parser.process(app);
 
     const QString answerFile = parser.value(answerOption);
@@ -54,6 +70,19 @@ int main(int argc, char **argv)
                      qPrintable(answerFile));
 
     UpdateServer server(QFileInfo(answerFile).absoluteFilePath());
+    if (parser.isSet(keyOption)) {
+        QFile keyFile(parser.value(keyOption));
+        const auto key = keyFile.open(QIODevice::ReadOnly)
+            ? QByteArray::fromBase64Encoding(keyFile.read(256).trimmed(), QByteArray::AbortOnBase64DecodingErrors)
+            : QByteArray::FromBase64Result{};
+        if (!key || key.decoded.size() != 32) {
+            std::fprintf(stderr, "%s is not a key of framework-update-key\n", qPrintable(parser.value(keyOption)));
+            return 2;
+        }
+        server.setSigningKey(key.decoded);
+    }
+    if (parser.isSet(filesOption))
+        server.setFilesFolder(QFileInfo(parser.value(filesOption)).absoluteFilePath());
     if (!server.listen(quint16(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u: %s\n", port, qPrintable(server.errorString()));
         return 1;

@@ -2,9 +2,15 @@
 
 #include "httprequest.h"
 
+#include "answersignature_p.h"
+#include "crypto_p.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -12,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -45,6 +52,12 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return QByteArrayLiteral("OK");
+    case 206:
+        return QByteArrayLiteral("Partial Content");
+    case 404:
+        return QByteArrayLiteral("Not Found");
+    case 416:
+        return QByteArrayLiteral("Range Not Satisfiable");
     case 400:
         return QByteArrayLiteral("Bad Request");
     case 405:
@@ -91,6 +104,26 @@ QString childText(const QDomElement &parent, const QString &name)
     return parent.firstChildElement(name).text().trimmed();
 }
 
+constexpr qint64 fileChunkSize = 256 * 1024;
+
+// A file name the files folder may serve: one plain name, no folder, no dot files.
+bool isServableName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
+    return plain.match(name).hasMatch();
+}
+
+QByteArray sha256OfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    ZrPrivate::Crypto::Sha256 hash;
+    while (!file.atEnd())
+        hash.addData(file.read(fileChunkSize));
+    return hash.result();
+}
+
 } // namespace
 
 UpdateServer::UpdateServer(const QString &answerFile, QObject *parent)
@@ -99,6 +132,16 @@ UpdateServer::UpdateServer(const QString &answerFile, QObject *parent)
     , m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &UpdateServer::onNewConnection);
+}
+
+void UpdateServer::setSigningKey(const QByteArray &privateKey)
+{
+    m_signingKey = privateKey;
+}
+
+void UpdateServer::setFilesFolder(const QString &folder)
+{
+    m_filesFolder = folder;
 }
 
 bool UpdateServer::listen(quint16 port)
@@ -150,7 +193,9 @@ UpdateServer::Response UpdateServer::respond(const QByteArray &method, const QBy
         return response;
     }
     const QDomElement root = answer.documentElement();
-    const QString latest = childText(root, QStringLiteral("version"));
+    const bool beta = formValue(body, "channel") == QLatin1String("beta");
+    const QString betaVersion = childText(root, QStringLiteral("beta_version"));
+    const QString latest = beta && !betaVersion.isEmpty() ? betaVersion : childText(root, QStringLiteral("version"));
     const QString mode = root.attribute(QStringLiteral("available"), QStringLiteral("auto")).trimmed();
     const bool available =
         mode == QLatin1String("auto") ? isOlder(productVersion, latest) : mode == QLatin1String("1");
@@ -167,6 +212,7 @@ UpdateServer::Response UpdateServer::respond(const QByteArray &method, const QBy
         writer.writeEmptyElement(QStringLiteral("download"));
         writer.writeAttribute(QStringLiteral("url"), childText(root, QStringLiteral("download")));
         writer.writeTextElement(QStringLiteral("history"), childText(root, QStringLiteral("history")));
+        writeInstaller(writer, root.firstChildElement(QStringLiteral("installer")));
         const QDomElement rules = root.firstChildElement(QStringLiteral("update_rules"));
         if (!rules.isNull()) {
             const QDomElement minimum = rules.firstChildElement(QStringLiteral("minimum_version"));
@@ -190,8 +236,76 @@ UpdateServer::Response UpdateServer::respond(const QByteArray &method, const QBy
 
     response.contentType = QByteArrayLiteral("text/xml; charset=utf-8");
     response.body = xml;
+    if (!m_signingKey.isEmpty()) {
+        const QByteArray nonce = formValue(body, "nonce").toLatin1();
+        const QByteArray signature =
+            ZrPrivate::Crypto::signEd25519(m_signingKey, ZrPrivate::Update::signedAnswerMessage(nonce, xml));
+        response.headers.append({ZrPrivate::Update::signatureHeader(), signature.toBase64()});
+    }
     response.summary = available ? QStringLiteral("available=1 version %1").arg(latest)
                                  : QStringLiteral("available=0 (latest %1)").arg(latest);
+    return response;
+}
+
+void UpdateServer::writeInstaller(QXmlStreamWriter &writer, const QDomElement &installer) const
+{
+    if (installer.isNull())
+        return;
+    const QString file = installer.attribute(QStringLiteral("file")).trimmed();
+    writer.writeEmptyElement(QStringLiteral("installer"));
+    if (!file.isEmpty() && !m_filesFolder.isEmpty() && isServableName(file)) {
+        // The installer is one of the served files: its link, size and digest follow it.
+        const QString path = QDir(m_filesFolder).filePath(file);
+        writer.writeAttribute(QStringLiteral("url"),
+                              QStringLiteral("http://127.0.0.1:%1/files/%2").arg(port()).arg(file));
+        writer.writeAttribute(QStringLiteral("size"), QString::number(QFileInfo(path).size()));
+        writer.writeAttribute(QStringLiteral("sha256"), QString::fromLatin1(sha256OfFile(path).toHex()));
+    } else {
+        for (const QString &name : {QStringLiteral("url"), QStringLiteral("size"), QStringLiteral("sha256")})
+            writer.writeAttribute(name, installer.attribute(name).trimmed());
+    }
+    writer.writeAttribute(QStringLiteral("quit"), installer.attribute(QStringLiteral("quit"), QStringLiteral("0")).trimmed());
+}
+
+UpdateServer::Response UpdateServer::respondFile(const QByteArray &target, const QByteArray &range) const
+{
+    Response response;
+    response.contentType = QByteArrayLiteral("text/plain; charset=utf-8");
+    const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(target.mid(int(qstrlen("/files/")))));
+    const QFileInfo info(QDir(m_filesFolder).filePath(name));
+    if (m_filesFolder.isEmpty() || !isServableName(name) || !info.isFile() || !info.isReadable()) {
+        response.status = 404;
+        response.body = "No such file.\n";
+        response.summary = QStringLiteral("no file %1").arg(name);
+        return response;
+    }
+    const qint64 size = info.size();
+    qint64 first = 0;
+    qint64 last = size - 1;
+    if (!range.isEmpty()) {
+        // One range of the form bytes=FIRST- or bytes=FIRST-LAST, as resuming clients send.
+        static const QRegularExpression bytes(QStringLiteral("^bytes=(\\d+)-(\\d*)$"));
+        const QRegularExpressionMatch match = bytes.match(QString::fromLatin1(range.trimmed()));
+        if (match.hasMatch())
+            first = match.captured(1).toLongLong();
+        if (match.hasMatch() && !match.captured(2).isEmpty())
+            last = qMin(last, match.captured(2).toLongLong());
+        if (!match.hasMatch() || first >= size || last < first) {
+            response.status = 416;
+            response.headers.append({QByteArrayLiteral("Content-Range"), "bytes */" + QByteArray::number(size)});
+            response.summary = QStringLiteral("unsatisfiable range %1").arg(QString::fromLatin1(range));
+            return response;
+        }
+        response.status = 206;
+        response.headers.append({QByteArrayLiteral("Content-Range"), "bytes " + QByteArray::number(first) + '-'
+                                                      + QByteArray::number(last) + '/' + QByteArray::number(size)});
+    }
+    response.headers.append({QByteArrayLiteral("Accept-Ranges"), QByteArrayLiteral("bytes")});
+    response.contentType = QByteArrayLiteral("application/octet-stream");
+    response.fileName = info.absoluteFilePath();
+    response.fileOffset = first;
+    response.fileLength = last - first + 1;
+    response.summary = QStringLiteral("file %1 bytes %2-%3 of %4").arg(name).arg(first).arg(last).arg(size);
     return response;
 }
 
@@ -234,7 +348,9 @@ void UpdateServer::onReadyRead(QTcpSocket *socket)
     const QByteArray &target = request.target;
     const QByteArray contentType = request.header("content-type");
     const QByteArray &body = request.body;
-    Response response = respond(method, contentType, body);
+    Response response = method == "GET" && target.startsWith("/files/")
+        ? respondFile(target, request.header("range"))
+        : respond(method, contentType, body);
     response.summary = QStringLiteral("%1 %2 %3 [%4] %5 -> %6 %7")
                            .arg(socket->peerAddress().toString(), printable(method), printable(target),
                                 printable(contentType), printable(body))
@@ -247,9 +363,45 @@ void UpdateServer::send(QTcpSocket *socket, const Response &response)
 {
     m_pending.remove(socket);
     log(response.summary);
+    const qint64 length = response.fileOffset >= 0 ? response.fileLength : response.body.size();
     QByteArray message = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
         + reasonPhrase(response.status) + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: "
-        + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n" + response.body;
+        + QByteArray::number(length) + "\r\nConnection: close\r\n";
+    for (const auto &header : response.headers)
+        message += header.first + ": " + header.second + "\r\n";
+    message += "\r\n";
+    if (response.fileOffset < 0) {
+        socket->write(message + response.body);
+        socket->disconnectFromHost();
+        return;
+    }
     socket->write(message);
-    socket->disconnectFromHost();
+    // A file goes out in chunks as the socket drains, never whole in memory.
+    auto *file = new QFile(response.fileName, socket);
+    if (!file->open(QIODevice::ReadOnly) || !file->seek(response.fileOffset)) {
+        socket->abort();
+        return;
+    }
+    auto remaining = std::make_shared<qint64>(response.fileLength);
+    // The idle limit now counts from the last chunk the client took.
+    QTimer *idle = socket->findChild<QTimer *>();
+    auto pump = [socket, file, remaining, idle] {
+        if (idle)
+            idle->start(idleTimeoutMsecs);
+        while (*remaining > 0 && socket->bytesToWrite() < 4 * fileChunkSize) {
+            const QByteArray chunk = file->read(qMin(fileChunkSize, *remaining));
+            if (chunk.isEmpty()) {
+                socket->abort();
+                return;
+            }
+            *remaining -= chunk.size();
+            socket->write(chunk);
+        }
+        if (*remaining == 0) {
+            *remaining = -1;
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+    pump();
 }

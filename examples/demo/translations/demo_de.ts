@@ -4,57 +4,77 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="106"/>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="110"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="111"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="112"/>
+        <source>Follow the system</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="113"/>
+        <source>Skins with a dark variant show it when you choose Dark, or when the system asks for dark colours and you choose to follow it.</source>
+        <translation>Skins mit einer dunklen Variante zeigen sie, wenn Sie „Dunkel“ wählen, oder wenn das System dunkle Farben wünscht und Sie ihm folgen.</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="117"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="118"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="119"/>
         <source>Show a framed dialog</source>
         <translation>Gerahmten Dialog zeigen</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="104"/>
+        <location filename="../appearancepage.cpp" line="120"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>Skins gestalten jedes Fenster auf einmal neu: Farben, Schriften, Größen, Bilder, die Schaltflächen der Titelleiste und den Umriss des Fensters. Sprachen übersetzen die Texte des Frameworks und der Anwendung gemeinsam.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="107"/>
+        <location filename="../appearancepage.cpp" line="123"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>Ihre Auswahl wird gespeichert und beim nächsten Start wieder angewendet.</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="115"/>
+        <location filename="../appearancepage.cpp" line="131"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="145"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1: ein Paket, skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="130"/>
+        <location filename="../appearancepage.cpp" line="146"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1: ein Ordner, skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="143"/>
+        <location filename="../appearancepage.cpp" line="159"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="155"/>
+        <location filename="../appearancepage.cpp" line="171"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>Skalierungsfaktor des Bildschirms: %1 (%2 dpi). Verwendetes Stylesheet: %3 Zeichen.</translation>
     </message>
@@ -62,18 +82,22 @@
 <context>
     <name>DemoSplash</name>
     <message>
+        <location filename="../splash.cpp" line="29"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
+        <location filename="../main.cpp" line="190"/>
         <source>Loading skins and languages...</source>
         <translation>Skins und Sprachen werden geladen...</translation>
     </message>
     <message>
+        <location filename="../main.cpp" line="191"/>
         <source>Building the main window...</source>
         <translation>Das Hauptfenster wird aufgebaut...</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="47"/>
         <source>Showing the start-up picture again...</source>
         <translation>Das Startbild wird noch einmal gezeigt...</translation>
     </message>
@@ -81,57 +105,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="41"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="42"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="44"/>
+        <location filename="../demowindow.cpp" line="46"/>
         <source>Widgets</source>
         <translation>Steuerelemente</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="82"/>
+        <location filename="../demowindow.cpp" line="84"/>
         <source>&amp;Windows</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>&amp;Hosted main window...</source>
         <translation>&amp;Eingebettetes Hauptfenster...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="84"/>
+        <location filename="../demowindow.cpp" line="86"/>
         <source>&amp;Native-frame window...</source>
         <translation>Fenster mit &amp;Systemrahmen...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="86"/>
+        <location filename="../demowindow.cpp" line="88"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="87"/>
+        <location filename="../demowindow.cpp" line="89"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -140,7 +164,7 @@
         <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="81"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
@@ -153,21 +177,22 @@
         <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="85"/>
+        <location filename="../demowindow.cpp" line="87"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="45"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="42"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Dialogs</source>
         <translation>Dialoge</translation>
     </message>
     <message>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Pickers</source>
         <translation>Auswahl</translation>
     </message>
@@ -383,102 +408,122 @@
 <context>
     <name>FilesPage</name>
     <message>
-        <location filename="../filespage.cpp" line="77"/>
+        <location filename="../filespage.cpp" line="92"/>
         <source>The drives of this system cannot be listed.</source>
         <translation>Die Laufwerke dieses Systems lassen sich nicht auflisten.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="81"/>
+        <location filename="../filespage.cpp" line="96"/>
         <source>no video disc, or no disc</source>
         <translation>keine Video-Disc oder keine Disc</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="83"/>
+        <location filename="../filespage.cpp" line="98"/>
         <source>DVD-Video</source>
         <translation>DVD-Video</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="85"/>
+        <location filename="../filespage.cpp" line="100"/>
         <source>Blu-ray</source>
         <translation>Blu-ray</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="88"/>
+        <location filename="../filespage.cpp" line="103"/>
         <source>(no UDF volume)</source>
         <translation>(kein UDF-Datenträger)</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="90"/>
+        <location filename="../filespage.cpp" line="105"/>
         <source>This system has no optical drive.</source>
         <translation>Dieses System hat kein optisches Laufwerk.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="91"/>
+        <location filename="../filespage.cpp" line="106"/>
         <source>Optical drives: %1</source>
         <translation>Optische Laufwerke: %1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="96"/>
+        <location filename="../filespage.cpp" line="111"/>
         <source>Folder to check</source>
         <translation>Zu prüfender Ordner</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="111"/>
         <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
-        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
+        <translation type="vanished">Die Demo läuft einmal je Benutzer: Ein erneuter Start holt dieses Fenster nach vorn, und der neue Start endet.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="113"/>
+        <location filename="../filespage.cpp" line="127"/>
+        <source>The demo runs once per user: starting it again hands that start&apos;s arguments and folder to this window, brings it to the front, and the new start ends.</source>
+        <translation>Die Demo läuft einmal je Benutzer: Ein erneuter Start übergibt seine Argumente und seinen Ordner an dieses Fenster, holt es nach vorn, und der neue Start endet.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../filespage.cpp" line="133"/>
+        <source>A later start sent %n argument(s): %1
+from the folder %2</source>
+        <translation>
+            <numerusform>Ein späterer Start hat %n Argument gesendet: %1
+aus dem Ordner %2</numerusform>
+            <numerusform>Ein späterer Start hat %n Argumente gesendet: %1
+aus dem Ordner %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="135"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="138"/>
         <source>Optical drives</source>
         <translation>Optische Laufwerke</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Disc</source>
         <translation>Disc</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Volume name</source>
         <translation>Datenträgername</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="115"/>
+        <location filename="../filespage.cpp" line="140"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="116"/>
+        <location filename="../filespage.cpp" line="141"/>
         <source>Writable folder</source>
         <translation>Beschreibbarer Ordner</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="118"/>
+        <location filename="../filespage.cpp" line="143"/>
         <source>Temporary folder: %1</source>
         <translation>Temporärer Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="119"/>
+        <location filename="../filespage.cpp" line="144"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="120"/>
+        <location filename="../filespage.cpp" line="145"/>
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="122"/>
+        <location filename="../filespage.cpp" line="147"/>
         <source>A file can be created, written and deleted in this folder.</source>
         <translation>In diesem Ordner lässt sich eine Datei anlegen, schreiben und löschen.</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="124"/>
+        <location filename="../filespage.cpp" line="149"/>
         <source>This folder cannot be written.</source>
         <translation>In diesen Ordner lässt sich nicht schreiben.</translation>
     </message>
@@ -800,26 +845,32 @@
 <context>
     <name>PickersPage</name>
     <message>
-        <source>The framework's colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit's own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
+        <location filename="../pickerspage.cpp" line="109"/>
+        <source>The framework&apos;s colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit&apos;s own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
         <translation>Die Farb- und Schriftdialoge des Frameworks sind gerahmt und mit Skins versehen wie jedes andere Fenster der Familie. Der Farbdialog bewahrt seine benutzerdefinierten Farben am selben Ort auf wie der des Toolkits; Farben lassen sich zwischen seinen Feldern, seiner Vorschau und anderen Anwendungen ziehen. Der Schriftdialog filtert die Schriftfamilien nach Schriftsystem.</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="113"/>
         <source>Choose a colour...</source>
         <translation>Farbe wählen...</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="114"/>
         <source>Choose a font...</source>
         <translation>Schriftart wählen...</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="115"/>
         <source>Show the splash screen</source>
         <translation>Startbild zeigen</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="116"/>
         <source>The quick brown fox jumps over the lazy dog</source>
         <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="104"/>
         <source>Colour %1, font %2 %3 pt</source>
         <translation>Farbe %1, Schrift %2 %3 pt</translation>
     </message>
@@ -1191,22 +1242,22 @@
 <context>
     <name>ZrResourceMgr</name>
     <message>
-        <location filename="../appearancepage.cpp" line="26"/>
+        <location filename="../appearancepage.cpp" line="27"/>
         <source>Daylight</source>
         <translation>Tageslicht</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="27"/>
+        <location filename="../appearancepage.cpp" line="28"/>
         <source>Midnight</source>
         <translation>Mitternacht</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="28"/>
+        <location filename="../appearancepage.cpp" line="29"/>
         <source>Compact</source>
         <translation>Kompakt</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="29"/>
+        <location filename="../appearancepage.cpp" line="30"/>
         <source>Plain</source>
         <translation>Schlicht</translation>
     </message>

@@ -4,57 +4,77 @@
 <context>
     <name>AppearancePage</name>
     <message>
-        <location filename="../appearancepage.cpp" line="100"/>
+        <location filename="../appearancepage.cpp" line="106"/>
         <source>Skin</source>
         <translation>皮肤</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="101"/>
+        <location filename="../appearancepage.cpp" line="110"/>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="111"/>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="112"/>
+        <source>Follow the system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="113"/>
+        <source>Skins with a dark variant show it when you choose Dark, or when the system asks for dark colours and you choose to follow it.</source>
+        <translation>有深色版本的皮肤在您选择“深色”时显示深色版本；选择跟随系统时，系统要求深色时也会显示。</translation>
+    </message>
+    <message>
+        <location filename="../appearancepage.cpp" line="117"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="102"/>
+        <location filename="../appearancepage.cpp" line="118"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="103"/>
+        <location filename="../appearancepage.cpp" line="119"/>
         <source>Show a framed dialog</source>
         <translation>显示带框架的对话框</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="104"/>
+        <location filename="../appearancepage.cpp" line="120"/>
         <source>Skins restyle every window at once: colours, fonts, sizes, images, the title bar&apos;s buttons and the window outline. Languages translate the framework&apos;s texts and the application&apos;s together.</source>
         <translation>皮肤会一次性改变所有窗口的外观：颜色、字体、尺寸、图片、标题栏按钮和窗口轮廓。语言会同时翻译框架和应用程序的文字。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="107"/>
+        <location filename="../appearancepage.cpp" line="123"/>
         <source>Your choice is stored and applied again at the next start.</source>
         <translation>您的选择会被保存，并在下次启动时再次应用。</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="115"/>
+        <location filename="../appearancepage.cpp" line="131"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="129"/>
+        <location filename="../appearancepage.cpp" line="145"/>
         <source>%1: a package, skin/%1.rcc</source>
         <translation>%1：资源包，skin/%1.rcc</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="130"/>
+        <location filename="../appearancepage.cpp" line="146"/>
         <source>%1: a folder, skin/%1</source>
         <translation>%1：文件夹，skin/%1</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="143"/>
+        <location filename="../appearancepage.cpp" line="159"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="155"/>
+        <location filename="../appearancepage.cpp" line="171"/>
         <source>Screen scale factor: %1 (%2 dpi). Style sheet in use: %3 characters.</source>
         <translation>屏幕缩放系数：%1（%2 dpi）。当前样式表：%3 个字符。</translation>
     </message>
@@ -62,18 +82,22 @@
 <context>
     <name>DemoSplash</name>
     <message>
+        <location filename="../splash.cpp" line="29"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
     <message>
+        <location filename="../main.cpp" line="190"/>
         <source>Loading skins and languages...</source>
         <translation>正在加载皮肤和语言...</translation>
     </message>
     <message>
+        <location filename="../main.cpp" line="191"/>
         <source>Building the main window...</source>
         <translation>正在构建主窗口...</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="47"/>
         <source>Showing the start-up picture again...</source>
         <translation>再次显示启动画面...</translation>
     </message>
@@ -81,57 +105,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="37"/>
+        <location filename="../demowindow.cpp" line="38"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="39"/>
         <source>Updates</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="40"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="41"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="42"/>
         <source>Windows</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="44"/>
+        <location filename="../demowindow.cpp" line="46"/>
         <source>Widgets</source>
         <translation>控件</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="82"/>
+        <location filename="../demowindow.cpp" line="84"/>
         <source>&amp;Windows</source>
         <translation>窗口(&amp;W)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="85"/>
         <source>&amp;Hosted main window...</source>
         <translation>托管主窗口(&amp;H)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="84"/>
+        <location filename="../demowindow.cpp" line="86"/>
         <source>&amp;Native-frame window...</source>
         <translation>系统边框窗口(&amp;N)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="86"/>
+        <location filename="../demowindow.cpp" line="88"/>
         <source>Framed dialog...</source>
         <translation>带框架的对话框...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="87"/>
+        <location filename="../demowindow.cpp" line="89"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -140,7 +164,7 @@
         <translation type="vanished">文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="81"/>
+        <location filename="../demowindow.cpp" line="83"/>
         <source>Framed &amp;dialog...</source>
         <translation>带框架的对话框(&amp;D)...</translation>
     </message>
@@ -153,21 +177,22 @@
         <translation type="vanished">帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="85"/>
+        <location filename="../demowindow.cpp" line="87"/>
         <source>About &amp;Qt</source>
         <translation>关于 &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="45"/>
         <source>Files</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="42"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Dialogs</source>
         <translation>对话框</translation>
     </message>
     <message>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Pickers</source>
         <translation>选择器</translation>
     </message>
@@ -383,102 +408,120 @@
 <context>
     <name>FilesPage</name>
     <message>
-        <location filename="../filespage.cpp" line="77"/>
+        <location filename="../filespage.cpp" line="92"/>
         <source>The drives of this system cannot be listed.</source>
         <translation>无法列出此系统的驱动器。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="81"/>
+        <location filename="../filespage.cpp" line="96"/>
         <source>no video disc, or no disc</source>
         <translation>无视频光盘或无光盘</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="83"/>
+        <location filename="../filespage.cpp" line="98"/>
         <source>DVD-Video</source>
         <translation>DVD 视频</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="85"/>
+        <location filename="../filespage.cpp" line="100"/>
         <source>Blu-ray</source>
         <translation>蓝光</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="88"/>
+        <location filename="../filespage.cpp" line="103"/>
         <source>(no UDF volume)</source>
         <translation>（无 UDF 卷）</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="90"/>
+        <location filename="../filespage.cpp" line="105"/>
         <source>This system has no optical drive.</source>
         <translation>此系统没有光驱。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="91"/>
+        <location filename="../filespage.cpp" line="106"/>
         <source>Optical drives: %1</source>
         <translation>光驱数量：%1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="96"/>
+        <location filename="../filespage.cpp" line="111"/>
         <source>Folder to check</source>
         <translation>要检查的文件夹</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="111"/>
         <source>The demo runs once per user: starting it again brings this window to the front, and the new start ends.</source>
-        <translation>演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
+        <translation type="vanished">演示程序每个用户只运行一次：再次启动会将此窗口置于最前，新启动的程序随即退出。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="113"/>
+        <location filename="../filespage.cpp" line="127"/>
+        <source>The demo runs once per user: starting it again hands that start&apos;s arguments and folder to this window, brings it to the front, and the new start ends.</source>
+        <translation>演示程序每个用户只运行一次：再次启动会把该次启动的参数和文件夹交给此窗口并将其置于前台，新的启动随即结束。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../filespage.cpp" line="133"/>
+        <source>A later start sent %n argument(s): %1
+from the folder %2</source>
+        <translation>
+            <numerusform>后来的一次启动发送了 %n 个参数：%1
+来自文件夹 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="135"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <location filename="../filespage.cpp" line="138"/>
         <source>Optical drives</source>
         <translation>光驱</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Drive</source>
         <translation>驱动器</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Disc</source>
         <translation>光盘</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="114"/>
+        <location filename="../filespage.cpp" line="139"/>
         <source>Volume name</source>
         <translation>卷名</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="115"/>
+        <location filename="../filespage.cpp" line="140"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="116"/>
+        <location filename="../filespage.cpp" line="141"/>
         <source>Writable folder</source>
         <translation>可写文件夹</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="118"/>
+        <location filename="../filespage.cpp" line="143"/>
         <source>Temporary folder: %1</source>
         <translation>临时文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="119"/>
+        <location filename="../filespage.cpp" line="144"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="120"/>
+        <location filename="../filespage.cpp" line="145"/>
         <source>Check</source>
         <translation>检查</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="122"/>
+        <location filename="../filespage.cpp" line="147"/>
         <source>A file can be created, written and deleted in this folder.</source>
         <translation>可以在此文件夹中创建、写入和删除文件。</translation>
     </message>
     <message>
-        <location filename="../filespage.cpp" line="124"/>
+        <location filename="../filespage.cpp" line="149"/>
         <source>This folder cannot be written.</source>
         <translation>此文件夹不可写。</translation>
     </message>
@@ -800,26 +843,32 @@
 <context>
     <name>PickersPage</name>
     <message>
-        <source>The framework's colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit's own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
+        <location filename="../pickerspage.cpp" line="109"/>
+        <source>The framework&apos;s colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit&apos;s own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
         <translation>框架的颜色和字体对话框与产品家族的其他窗口一样带有边框和皮肤。颜色对话框将自定义颜色保存在与工具包自带对话框相同的位置；颜色可以在色块、预览和其他应用程序之间拖放。字体对话框按书写系统筛选字体族。</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="113"/>
         <source>Choose a colour...</source>
         <translation>选择颜色...</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="114"/>
         <source>Choose a font...</source>
         <translation>选择字体...</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="115"/>
         <source>Show the splash screen</source>
         <translation>显示启动画面</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="116"/>
         <source>The quick brown fox jumps over the lazy dog</source>
         <translation>敏捷的棕色狐狸跳过了懒狗</translation>
     </message>
     <message>
+        <location filename="../pickerspage.cpp" line="104"/>
         <source>Colour %1, font %2 %3 pt</source>
         <translation>颜色 %1，字体 %2 %3 磅</translation>
     </message>
@@ -1191,22 +1240,22 @@
 <context>
     <name>ZrResourceMgr</name>
     <message>
-        <location filename="../appearancepage.cpp" line="26"/>
+        <location filename="../appearancepage.cpp" line="27"/>
         <source>Daylight</source>
         <translation>日光</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="27"/>
+        <location filename="../appearancepage.cpp" line="28"/>
         <source>Midnight</source>
         <translation>午夜</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="28"/>
+        <location filename="../appearancepage.cpp" line="29"/>
         <source>Compact</source>
         <translation>紧凑</translation>
     </message>
     <message>
-        <location filename="../appearancepage.cpp" line="29"/>
+        <location filename="../appearancepage.cpp" line="30"/>
         <source>Plain</source>
         <translation>朴素</translation>
     </message>

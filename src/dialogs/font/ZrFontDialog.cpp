@@ -146,7 +146,7 @@ QString familyPart(const QString &name)
 } // namespace
 
 ZrFontDialog::ZrFontDialog(QWidget *parent)
-    : ZrDialogBase(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
+    : ZrDialogBase(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , d(new ZrFontDialogPrivate(this))
 {
     init();
@@ -154,7 +154,7 @@ ZrFontDialog::ZrFontDialog(QWidget *parent)
 }
 
 ZrFontDialog::ZrFontDialog(const QFont &initial, QWidget *parent)
-    : ZrDialogBase(parent, Qt::Dialog | Qt::WindowSystemMenuHint)
+    : ZrDialogBase(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , d(new ZrFontDialogPrivate(this))
 {
     init();

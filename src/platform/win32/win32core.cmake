@@ -11,12 +11,16 @@ foreach(file IN ITEMS
         devicechange.cpp
         drives_p.h
         drives.cpp
+        instancepipe_p.h
+        instancepipe.cpp
         namedmutex_p.h
         namedmutex.cpp
         systeminfo_p.h
         systeminfo.cpp
         systemmenu_p.h
         systemmenu.cpp
+        startprogram_p.h
+        startprogram.cpp
         windowactivation_p.h
         windowactivation.cpp
         windowsversion_p.h
@@ -26,4 +30,4 @@ foreach(file IN ITEMS
     list(APPEND FRAMEWORK_WIN32_CORE_SOURCES "${FRAMEWORK_WIN32_CORE_DIR}/${file}")
 endforeach()
 set(FRAMEWORK_WIN32_CORE_DEFINITIONS UNICODE _UNICODE)
-set(FRAMEWORK_WIN32_CORE_LIBRARIES user32 gdi32 ole32)
+set(FRAMEWORK_WIN32_CORE_LIBRARIES user32 gdi32 ole32 shell32 advapi32)

@@ -19,6 +19,7 @@
 #include <QStringListModel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -117,6 +118,7 @@ private Q_SLOTS:
     void theSampleShowsTheFontUnderASkinThatNamesFonts();
     void returnInTheFamilyListAccepts();
     void acceptingReportsTheFontAndRejectingClearsIt();
+    void theTitleBarsCloseButtonRejects();
     void openCallsTheReceiverForOneShowingOnly();
     void textsFollowTheLanguage();
 
@@ -472,6 +474,27 @@ void tst_FontDialog::acceptingReportsTheFontAndRejectingClearsIt()
     dialog.reject();
     QCOMPARE(selected.size(), 2);
     QCOMPARE(dialog.selectedFont(), QFont());
+}
+
+// Like the colour dialog, the font dialog's title bar has a close button, which
+// rejects it.
+void tst_FontDialog::theTitleBarsCloseButtonRejects()
+{
+    ZrFontDialog dialog(QFont(QStringLiteral("DejaVu Sans"), 12), nullptr);
+    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QSignalSpy selected(&dialog, &ZrFontDialog::fontSelected);
+    int result = -1;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        auto *close = dialog.findChild<QToolButton *>(QStringLiteral("btnClose"));
+        QVERIFY(close);
+        QVERIFY(close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        if (dialog.isVisible())
+            static_cast<QDialog &>(dialog).done(42); // the button did nothing: end the loop all the same
+    });
+    result = dialog.exec();
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(selected.size(), 0);
 }
 
 void tst_FontDialog::openCallsTheReceiverForOneShowingOnly()

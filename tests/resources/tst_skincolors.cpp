@@ -1,0 +1,224 @@
+#include "recoloredsvg_p.h"
+#include "skincolors_p.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ZrPrivate;
+
+// Named colours filled into composed sheets, and SVG images drawn in them.
+class tst_SkinColors : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fillsColorVariables_data();
+    void fillsColorVariables();
+    void colorFileDefinitions();
+    void laterDefinitionsWin();
+    void recoloredSvgFollowsTheNamedColor_data();
+    void recoloredSvgFollowsTheNamedColor();
+    void recoloredSvgIsRenderedOncePerColorAndSize();
+    void svgReferencesThatCannotBeDrawnDropTheirDeclaration_data();
+    void svgReferencesThatCannotBeDrawnDropTheirDeclaration();
+
+private:
+    static SkinColors sampleColors();
+    QString writeGlyph();
+    QTemporaryDir m_dir;
+};
+
+SkinColors tst_SkinColors::sampleColors()
+{
+    SkinColors colors;
+    colors.addDefinitions(QStringLiteral("; the sample skin\n"
+                                         "window = #f4f6fa\n"
+                                         "text = #1D2330\n"
+                                         "accent = steelblue\n"
+                                         "veil = #80000000\n"
+                                         "glyph = {{color:text}}\n"
+                                         "deep = {{color:glyph}}\n"
+                                         "ping = {{color:pong}}\n"
+                                         "pong = {{color:ping}}\n"
+                                         "self = {{color:self}}\n"
+                                         "broken = #12345\n"
+                                         "lost = {{color:nowhere}}\n"));
+    return colors;
+}
+
+void tst_SkinColors::fillsColorVariables_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("dropped");
+
+    QTest::newRow("plain") << "QWidget { background: {{color:window}}; }"
+                           << "QWidget { background: #f4f6fa; }" << false;
+    QTest::newRow("lower case, names") << "a { color: {{color:text}}; border-color: {{color:accent}} }"
+                                       << "a { color: #1d2330; border-color: #4682b4 }" << false;
+    QTest::newRow("reference chain") << "a { color: {{color:deep}}; }"
+                                     << "a { color: #1d2330; }" << false;
+    QTest::newRow("spaces in braces") << "a { color: {{color: text }}; }"
+                                      << "a { color: #1d2330; }" << false;
+    QTest::newRow("alpha kept") << "a { background: {{color:veil}}; }"
+                                << "a { background: #80000000; }" << false;
+    QTest::newRow("sizes left for scaling") << "a { width: {{16}}px; color: {{color:text}}; }"
+                                            << "a { width: {{16}}px; color: #1d2330; }" << false;
+    QTest::newRow("unknown drops the declaration") << "a { color: {{color:missing}}; width: 2px; }"
+                                                   << "a { width: 2px; }" << true;
+    QTest::newRow("unknown at the end of a rule") << "a { width: 2px; color: {{color:missing}} } b { x: 1; }"
+                                                  << "a { width: 2px;} b { x: 1; }" << true;
+    QTest::newRow("unknown first in a rule") << "a {color: {{color:missing}}} b { x: 1; }"
+                                             << "a {} b { x: 1; }" << true;
+    QTest::newRow("two-name loop") << "a { color: {{color:ping}}; x: 1; }"
+                                   << "a { x: 1; }" << true;
+    QTest::newRow("self loop") << "a { color: {{color:self}}; x: 1; }"
+                               << "a { x: 1; }" << true;
+    QTest::newRow("bad colour") << "a { color: {{color:broken}}; x: 1; }"
+                                << "a { x: 1; }" << true;
+    QTest::newRow("reference to unknown") << "a { color: {{color:lost}}; x: 1; }"
+                                          << "a { x: 1; }" << true;
+    QTest::newRow("only the bad one goes")
+        << "a { border: 1px solid {{color:missing}}; color: {{color:text}}; }"
+        << "a { color: #1d2330; }" << true;
+    QTest::newRow("never closed") << "a { color: {{color:text; }"
+                                  << "a { color: {{color:text; }" << false;
+    QTest::newRow("no variables") << "a { color: red; }"
+                                  << "a { color: red; }" << false;
+}
+
+void tst_SkinColors::fillsColorVariables()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, expected);
+    QFETCH(bool, dropped);
+    // Every name that gives no colour is reported, once.
+    if (dropped)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Skin colour \".*\" .*dropped$")));
+    QCOMPARE(fillColorVariables(sheet, sampleColors()), expected);
+}
+
+void tst_SkinColors::colorFileDefinitions()
+{
+    SkinColors colors;
+    colors.addDefinitions(QStringLiteral("  window = #abc ;\n"
+                                         "// a comment\n"
+                                         "; another = #fff\n"
+                                         "not a definition\n"
+                                         "bad name! = #fff\n"
+                                         "\r\n"
+                                         "accent-2_b=#102030\r\n"));
+    QCOMPARE(colors.resolve(QStringLiteral("window")), QColor(0xaa, 0xbb, 0xcc));
+    QCOMPARE(colors.resolve(QStringLiteral("accent-2_b")), QColor(0x10, 0x20, 0x30));
+    QVERIFY(!colors.contains(QStringLiteral("another")));
+    QVERIFY(!colors.contains(QStringLiteral("bad name!")));
+    SkinColors::Failure failure = SkinColors::Failure::None;
+    QVERIFY(!colors.resolve(QStringLiteral("Window"), &failure).isValid()); // names are case-sensitive
+    QCOMPARE(failure, SkinColors::Failure::Unknown);
+    SkinColors loops = sampleColors();
+    QVERIFY(!loops.resolve(QStringLiteral("ping"), &failure).isValid());
+    QCOMPARE(failure, SkinColors::Failure::Loop);
+    QVERIFY(!loops.resolve(QStringLiteral("broken"), &failure).isValid());
+    QCOMPARE(failure, SkinColors::Failure::NotAColor);
+}
+
+void tst_SkinColors::laterDefinitionsWin()
+{
+    SkinColors colors = sampleColors();
+    colors.addDefinitions(QStringLiteral("text = #eeeeee\n"));
+    // A reference follows the newest definition of the name it names.
+    QCOMPARE(fillColorVariables(QStringLiteral("{{color:glyph}}"), colors), QStringLiteral("#eeeeee"));
+    colors.define(QStringLiteral("accent"), QColor(0x11, 0x22, 0x33));
+    QCOMPARE(fillColorVariables(QStringLiteral("{{color:accent}}"), colors), QStringLiteral("#112233"));
+}
+
+// A cross in currentColor over a fixed red dot: only the cross follows the colour.
+QString tst_SkinColors::writeGlyph()
+{
+    const QString path = m_dir.filePath(QStringLiteral("glyph.svg"));
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' viewBox='0 0 16 16'>"
+                   "<rect x='0' y='6' width='16' height='4' fill='currentColor'/>"
+                   "<rect x='6' y='0' width='4' height='16' style='fill:currentColor'/>"
+                   "<circle cx='2' cy='2' r='2' fill='#ff0000'/></svg>");
+    }
+    return path;
+}
+
+void tst_SkinColors::recoloredSvgFollowsTheNamedColor_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("dark text") << "glyph = #1d2330" << QColor(0x1d, 0x23, 0x30);
+    QTest::newRow("light text") << "glyph = #f0f0f0" << QColor(0xf0, 0xf0, 0xf0);
+    QTest::newRow("accent") << "glyph = {{color:accent}}\naccent = #2a5bd7" << QColor(0x2a, 0x5b, 0xd7);
+}
+
+void tst_SkinColors::recoloredSvgFollowsTheNamedColor()
+{
+    QFETCH(QString, definition);
+    QFETCH(QColor, expected);
+    SkinColors colors;
+    colors.addDefinitions(definition);
+    const QString sheet =
+        QStringLiteral("#btnClose { image: url(\"%1?color=glyph&size=32\"); }").arg(writeGlyph());
+    const QString filled = recolorSvgReferences(sheet, colors, 1.0);
+    const qsizetype begin = filled.indexOf(QLatin1String("url(\"")) + 5;
+    const QString file = filled.mid(begin, filled.indexOf(QLatin1Char('"'), begin) - begin);
+    QVERIFY2(file.endsWith(QLatin1String(".png")), qPrintable(filled));
+    const QImage image(file);
+    QCOMPARE(image.size(), QSize(32, 32));
+    // Centre of the cross, the middle of a bar, a corner outside it, the fixed dot.
+    QCOMPARE(image.pixelColor(16, 16), expected);
+    QCOMPARE(image.pixelColor(3, 16), expected);
+    QCOMPARE(image.pixelColor(28, 28).alpha(), 0);
+    QCOMPARE(image.pixelColor(4, 4), QColor(Qt::red));
+}
+
+void tst_SkinColors::recoloredSvgIsRenderedOncePerColorAndSize()
+{
+    RecoloredSvgCache &cache = RecoloredSvgCache::instance();
+    const QString glyph = writeGlyph();
+    const int before = cache.renderCount();
+    const QString first = cache.imageFile(glyph, QColor(0x12, 0x34, 0x56), 24);
+    QCOMPARE(cache.renderCount(), before + 1);
+    QCOMPARE(cache.imageFile(glyph, QColor(0x12, 0x34, 0x56), 24), first);
+    QCOMPARE(cache.renderCount(), before + 1);
+    QVERIFY(cache.imageFile(glyph, QColor(0x12, 0x34, 0x56), 48) != first);
+    QVERIFY(cache.imageFile(glyph, QColor(0x65, 0x43, 0x21), 24) != first);
+    QCOMPARE(cache.renderCount(), before + 3);
+    // The image's own size when the sheet names none.
+    QCOMPARE(QImage(cache.imageFile(glyph, Qt::black, 0)).size(), QSize(16, 16));
+}
+
+void tst_SkinColors::svgReferencesThatCannotBeDrawnDropTheirDeclaration_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("unknown colour") << "%1?color=missing" << false;
+    QTest::newRow("missing file") << "/nonexistent/x.svg?color=glyph" << false;
+    QTest::newRow("no colour asked") << "%1?size=16" << true;
+    QTest::newRow("no query") << "%1" << true;
+    QTest::newRow("not an svg") << "/x/close.png?color=glyph" << true;
+}
+
+void tst_SkinColors::svgReferencesThatCannotBeDrawnDropTheirDeclaration()
+{
+    QFETCH(QString, reference);
+    QFETCH(bool, kept);
+    SkinColors colors;
+    colors.define(QStringLiteral("glyph"), QColor(Qt::black));
+    const QString url = reference.contains(QLatin1String("%1")) ? reference.arg(writeGlyph()) : reference;
+    const QString sheet = QStringLiteral("#b { image: url(%1); width: 2px; }").arg(url);
+    if (!kept)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QCOMPARE(recolorSvgReferences(sheet, colors, 1.0), kept ? sheet : QStringLiteral("#b { width: 2px; }"));
+}
+
+QTEST_MAIN(tst_SkinColors)
+#include "tst_skincolors.moc"
