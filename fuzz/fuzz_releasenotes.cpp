@@ -1,4 +1,4 @@
-// The update server's release notes and links: the check that decides between rich
+// The update server's release notes and links: the checks that decide between rich
 // and plain text, the plain-text fallback, the release notes view showing them, and
 // the scheme check of a link. The first line is a link, the rest the notes.
 #include "fuzzsupport.h"

@@ -1,6 +1,11 @@
 #include "releasenotesview_p.h"
 
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVariant>
 
 namespace ZrPrivate {
@@ -18,78 +23,82 @@ protected:
     QVariant loadResource(int, const QUrl &) override { return QVariant(); }
 };
 
-bool isVoidElement(QStringView name)
-{
-    static const char *const names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
-                                        "input", "link", "meta", "param", "source", "track", "wbr"};
-    for (const char *candidate : names) {
-        if (name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
+const QChar zeroWidthSpace(0x200B);
 
-// Elements whose end tag may be left out and that the parser closes by itself.
-bool closesImplicitly(QStringView name)
+// Counts the frames below `frame` and the cells of their tables; false as soon as a
+// limit is passed.
+bool framesAreTame(const QTextFrame *frame, int depth, qint64 &cells)
 {
-    static const char *const names[] = {"p",  "li",     "dt",    "dd",    "tr",   "td",
-                                        "th", "option", "thead", "tbody", "tfoot"};
-    for (const char *candidate : names) {
-        if (name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
-            return true;
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (const QTextFrame *child : children) {
+        if (depth + 1 > ReleaseNotesLimits::maxFrameDepth)
+            return false;
+        if (const auto *table = qobject_cast<const QTextTable *>(child)) {
+            cells += qint64(table->rows()) * table->columns();
+            if (cells > ReleaseNotesLimits::maxTableCells)
+                return false;
+        }
+        if (!framesAreTame(child, depth + 1, cells))
+            return false;
     }
-    return false;
+    return true;
 }
 
 } // namespace
 
-bool isTameHtml(const QString &html)
+bool mayParseHtml(const QString &html)
 {
-    if (html.size() > ReleaseNotesLimits::maxLength)
+    return html.size() <= ReleaseNotesLimits::maxLength
+        && html.count(QLatin1Char('<')) <= ReleaseNotesLimits::maxTags;
+}
+
+bool isTameDocument(const QTextDocument &document)
+{
+    qint64 cells = 0;
+    if (!framesAreTame(document.rootFrame(), 0, cells))
         return false;
-    int depth = 0;
-    int tableDepth = 0;
-    int cells = 0;
-    const qsizetype size = html.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (html.at(i) != QLatin1Char('<'))
-            continue;
-        const qsizetype end = html.indexOf(QLatin1Char('>'), i + 1);
-        if (end < 0)
-            break;
-        QStringView tag = QStringView(html).mid(i + 1, end - i - 1);
-        i = end;
-        if (tag.startsWith(QLatin1Char('!')) || tag.startsWith(QLatin1Char('?')))
-            continue;
-        const bool closing = tag.startsWith(QLatin1Char('/'));
-        if (closing)
-            tag = tag.mid(1);
-        qsizetype nameEnd = 0;
-        while (nameEnd < tag.size() && tag.at(nameEnd).isLetterOrNumber())
-            ++nameEnd;
-        const QStringView name = tag.left(nameEnd);
-        if (!closing
-            && (name.compare(QLatin1String("td"), Qt::CaseInsensitive) == 0
-                || name.compare(QLatin1String("th"), Qt::CaseInsensitive) == 0)
-            && ++cells > ReleaseNotesLimits::maxTableCells)
-            return false;
-        if (name.isEmpty() || isVoidElement(name) || closesImplicitly(name))
-            continue;
-        const bool table = name.compare(QLatin1String("table"), Qt::CaseInsensitive) == 0;
-        if (closing) {
-            depth = qMax(0, depth - 1);
-            if (table)
-                tableDepth = qMax(0, tableDepth - 1);
-            continue;
+    QSet<QString> families;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.hasProperty(QTextFormat::FontFamilies))
+                continue;
+            families.insert(format.fontFamilies().toStringList().join(QLatin1Char(',')));
+            if (families.size() > ReleaseNotesLimits::maxFontFamilies)
+                return false;
         }
-        if (tag.endsWith(QLatin1Char('/')))
-            continue;
-        if (++depth > ReleaseNotesLimits::maxDepth)
-            return false;
-        if (table && ++tableDepth > ReleaseNotesLimits::maxTableDepth)
-            return false;
     }
     return true;
+}
+
+void breakLongWords(QTextDocument &document)
+{
+    const int step = ReleaseNotesLimits::maxWordLength;
+    QTextCursor cursor(&document);
+    // One change for the document's users, not one for each insertion.
+    cursor.beginEditBlock();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const int start = block.position();
+        int run = 0;
+        int inserted = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            // Objects (images) and the toolkit's own separators count as white space.
+            if (text.at(i).isSpace() || text.at(i).category() == QChar::Other_Format
+                || text.at(i) == QChar::ObjectReplacementCharacter) {
+                run = 0;
+                continue;
+            }
+            // Never between the halves of a surrogate pair or before a combining mark.
+            if (++run <= step || text.at(i).isLowSurrogate() || text.at(i).isMark())
+                continue;
+            cursor.setPosition(start + i + inserted);
+            cursor.insertText(QString(zeroWidthSpace));
+            ++inserted;
+            run = 1;
+        }
+    }
+    cursor.endEditBlock();
 }
 
 QString stripTags(const QString &html)
@@ -112,10 +121,7 @@ QString stripTags(const QString &html)
 ReleaseNotesView::ReleaseNotesView(QWidget *parent)
     : QTextBrowser(parent)
 {
-    auto *notes = new NoResourceDocument(this);
-    // As the browser's own document: a read-only view keeps no undo history.
-    notes->setUndoRedoEnabled(false);
-    setDocument(notes);
+    setDocument(newDocument());
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -123,12 +129,32 @@ ReleaseNotesView::ReleaseNotesView(QWidget *parent)
     clear();
 }
 
+QTextDocument *ReleaseNotesView::newDocument()
+{
+    auto *notes = new NoResourceDocument(this);
+    // As the browser's own document: a read-only view keeps no undo history.
+    notes->setUndoRedoEnabled(false);
+    notes->setDefaultFont(font());
+    return notes;
+}
+
 void ReleaseNotesView::setReleaseNotes(const QString &html)
 {
-    if (isTameHtml(html))
-        setHtml(html);
-    else
-        setPlainText(stripTags(html).left(ReleaseNotesLimits::maxLength));
+    // Filled before the view sees it, so that nothing is laid out until it is known to
+    // be tame: the view lays its document out on every change.
+    QTextDocument *notes = newDocument();
+    bool rich = mayParseHtml(html);
+    if (rich) {
+        notes->setHtml(html);
+        rich = isTameDocument(*notes);
+    }
+    if (!rich)
+        notes->setPlainText(stripTags(html).left(ReleaseNotesLimits::maxLength));
+    breakLongWords(*notes);
+    QTextDocument *previous = document();
+    setDocument(notes);
+    if (previous && previous->parent() == this)
+        delete previous;
 }
 
 QVariant ReleaseNotesView::loadResource(int, const QUrl &)

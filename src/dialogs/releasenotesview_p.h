@@ -3,23 +3,38 @@
 
 #include <QTextBrowser>
 
+class QTextDocument;
+
 namespace ZrPrivate {
 
-// How far release notes may go before the view shows them as plain text: the rich
-// text layout takes time that grows steeply with nesting (a few dozen nested tables
-// take minutes) and with the cells of tables (a table of 1 MiB takes seconds), and the
-// notes come from a server we do not control.
+// How far release notes may go before the view shows them as plain text. The notes
+// come from a server we do not control, and the toolkit's rich text takes time that
+// grows steeply with some shapes of markup: parsing with the nesting of elements (ten
+// thousand nested elements take seconds), laying out with nested tables (twenty take
+// a minute) and with the cells of tables, painting with the fonts asked for, and
+// breaking lines with the length of a word (a word of 1 MiB takes a minute).
 struct ReleaseNotesLimits
 {
-    static constexpr int maxLength = 1024 * 1024; // characters shown at all
-    static constexpr int maxDepth = 64; // nested elements
-    static constexpr int maxTableDepth = 3; // nested tables
-    static constexpr int maxTableCells = 2000; // cells of all tables
+    static constexpr int maxLength = 256 * 1024; // characters shown at all
+    // Each "<" counts, whether the parser makes a tag of it or not: this bounds the
+    // parse, however the markup nests.
+    static constexpr int maxTags = 3000;
+    // Counted on the parsed document, as the layout meets them.
+    static constexpr int maxFrameDepth = 3; // tables (and other frames) inside each other
+    static constexpr int maxTableCells = 1000; // rows times columns, over all tables
+    static constexpr int maxFontFamilies = 16; // distinct font families asked for
+    // Longer runs without white space get a break opportunity every this many characters.
+    static constexpr int maxWordLength = 200;
 };
 
-// Whether `html` stays within the limits (length, nesting, tables). One pass over the
-// text, tolerant of malformed markup.
-bool isTameHtml(const QString &html);
+// Whether `html` may be parsed at all: not longer than maxLength, not more than
+// maxTags "<" characters. One pass over the text.
+bool mayParseHtml(const QString &html);
+// Whether a parsed document stays within the limits the layout needs.
+bool isTameDocument(const QTextDocument &document);
+// Gives every run of more than maxWordLength characters without white space a break
+// opportunity (a zero-width space) every maxWordLength characters.
+void breakLongWords(QTextDocument &document);
 // `html` with its tags removed, in one pass.
 QString stripTags(const QString &html);
 
@@ -33,10 +48,15 @@ class ReleaseNotesView : public QTextBrowser
 public:
     explicit ReleaseNotesView(QWidget *parent = nullptr);
 
-    // Shows `html` as rich text when it is tame, else as plain text (cut at maxLength).
+    // Shows `html` as rich text when the toolkit's own parse of it stays within the
+    // limits, else as plain text (cut at maxLength); long words are broken either way.
     void setReleaseNotes(const QString &html);
 
     QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    // A new, empty document that loads nothing, for the view to show.
+    QTextDocument *newDocument();
 };
 
 } // namespace ZrPrivate

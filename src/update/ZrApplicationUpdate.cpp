@@ -44,6 +44,9 @@ bool channelChosen()
 {
     return ZrSettings::instance()->applicationParam(QStringLiteral("Update/Channel"), QVariant()).isValid();
 }
+
+// Marks a reply that was stopped because it ran past its deadline.
+const char deadlineProperty[] = "zrReplyPastDeadline";
 } // namespace
 
 class ZrApplicationUpdatePrivate
@@ -52,6 +55,8 @@ public:
     QNetworkAccessManager *nam = nullptr;
     // Guarded: the reply belongs to the manager, which may go first.
     QPointer<QNetworkReply> reply;
+    // Whether the current reply answers a check by hand, which a later one keeps.
+    bool replyByHand = false;
     QTimer *timer = nullptr;
     bool timerStarted = false;
     QString newVersion;
@@ -59,14 +64,13 @@ public:
     QString historyHtml;
     QString updateRequestUrl;
     int transferTimeout = 0;
-    // The current request's nonce (signed answers only) and whether it was asked
-    // for by hand.
+    // The current request's nonce (signed answers only).
     QByteArray nonce;
-    bool byHand = false;
     QString installerUrl;
     qint64 installerSize = 0;
     QByteArray installerSha256;
     bool installerQuits = false;
+    int deadline = 0;
 };
 
 ZrApplicationUpdate::ZrApplicationUpdate(QObject *parent)
@@ -99,12 +103,12 @@ void ZrApplicationUpdate::setUpdateRequestUrl(const QString &url)
 
 bool ZrApplicationUpdate::checkApplicationUpdate(QString &strReason)
 {
-    if (d->reply) {
-        d->byHand = true;
+    if (d->reply && d->replyByHand)
         return true;
-    }
+    // An automatic check may be stalled on a slow server: the user's own replaces it.
+    cancelUpdateCheck();
     if (sendCheckUpdateRequest(strReason)) {
-        d->byHand = true;
+        d->replyByHand = true;
         return true;
     }
     Q_EMIT appUpdateCheckResult(false, strReason);
@@ -123,7 +127,6 @@ bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
     const QString url = d->updateRequestUrl.isEmpty() ? product->updateUrl() : d->updateRequestUrl;
     // With the maker's keys, the answer must be signed over a nonce of this request.
     d->nonce = product->updateKeys().isEmpty() ? QByteArray() : Update::newNonce();
-    d->byHand = false;
     const QByteArray body =
         Update::requestBody(product->productID(), product->productVersion(), d->nonce,
                             ZrSettings::instance()->appUpdateChannel() == ZrSettings::BetaChannel);
@@ -136,7 +139,17 @@ bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
 
     QNetworkReply *reply = d->nam->post(request, body);
     d->reply = reply;
+    d->replyByHand = false;
     writeDiagnosticCopy(QStringLiteral("update_req"), body);
+
+    // The transfer timeout only ends a request that receives nothing at all.
+    auto *deadlineTimer = new QTimer(reply);
+    deadlineTimer->setSingleShot(true);
+    connect(deadlineTimer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(deadlineProperty, true);
+        reply->abort();
+    });
+    deadlineTimer->start(deadline());
 
     // A server that keeps sending would otherwise never let the reply finish.
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
@@ -155,6 +168,7 @@ void ZrApplicationUpdate::cancelUpdateCheck()
     if (!reply)
         return;
     d->reply = nullptr;
+    d->replyByHand = false;
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
@@ -193,6 +207,18 @@ int ZrApplicationUpdate::transferTimeout() const
         return d->transferTimeout;
     return Update::transferTimeoutMsecs(
         ZrSettings::instance()->applicationParam(Update::transferTimeoutKey(), QVariant()));
+}
+
+void ZrApplicationUpdate::setDeadline(int msecs)
+{
+    d->deadline = qMax(0, msecs);
+}
+
+int ZrApplicationUpdate::deadline() const
+{
+    if (d->deadline > 0)
+        return d->deadline;
+    return Update::deadlineMsecs(ZrSettings::instance()->applicationParam(Update::deadlineKey(), QVariant()));
 }
 
 QString ZrApplicationUpdate::newVersion() const
@@ -263,6 +289,9 @@ void ZrApplicationUpdate::onReplyFinished()
     QString reason;
     if (reply->property(oversizeProperty).toBool()) {
         reason = tr("Server response error.");
+    } else if (reply->property(deadlineProperty).toBool()) {
+        // Reported as the transfer timeout reports a stalled request.
+        reason = networkErrorText(int(QNetworkReply::OperationCanceledError));
     } else if (reply->error() != QNetworkReply::NoError) {
         reason = networkErrorText(int(reply->error()));
     } else {
@@ -281,7 +310,7 @@ void ZrApplicationUpdate::onReplyFinished()
             // Once the user has chosen a channel, a version that is not newer than this
             // one (a stable answer after beta releases) is never offered.
             reason = tr("The current version is the latest version.");
-        } else if (!d->byHand && !answer.version.isEmpty() && answer.version == settings->appSkippedVersion()) {
+        } else if (!d->replyByHand && !answer.version.isEmpty() && answer.version == settings->appSkippedVersion()) {
             reason = tr("Version %1 was skipped.").arg(answer.version);
         } else {
             d->newVersion = answer.version;
@@ -303,5 +332,6 @@ void ZrApplicationUpdate::onReplyFinished()
 
     reply->deleteLater();
     d->reply = nullptr;
+    d->replyByHand = false;
     Q_EMIT appUpdateCheckResult(bNewVersion, reason);
 }

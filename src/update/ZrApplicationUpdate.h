@@ -28,8 +28,14 @@ class ZrApplicationUpdatePrivate;
  * user skipped (ZrSettings::appSkippedVersion()).
  *
  * Every request ends: it has a transfer timeout (the setting "Update/TransferTimeout"
- * in seconds, 30 by default, or setTransferTimeout()), follows at most five redirects,
- * and reads at most 1 MiB of answer.
+ * in seconds, 30 by default, or setTransferTimeout()), a deadline for the whole request
+ * after which it ends as a time-out like the transfer timeout (the setting
+ * "Update/Deadline" in seconds, 60 by default, or setDeadline()), follows at most five
+ * redirects, and reads at most 1 MiB of answer.
+ *
+ * A check by hand (checkApplicationUpdate()) while an automatic one is pending (the
+ * timer's, or one sent with sendCheckUpdateRequest()) replaces it, so that the user
+ * never waits for a request that may be stalled; a pending check by hand is kept.
  */
 class FRAMEWORK_EXPORT ZrApplicationUpdate : public QObject
 {
@@ -46,6 +52,7 @@ public:
 
     /// The on-demand check: true when a request is (or already was) under way, its
     /// outcome arriving through the signal; false, after emitting the failure, otherwise.
+    /// A pending automatic request is dropped (never reported) and a new one sent.
     bool checkApplicationUpdate(QString &strReason);
     /// Sends one request; false with "No network support." when there is no manager.
     /// Counts as a check in the settings even when nothing can be sent.
@@ -60,6 +67,9 @@ public:
     /// Milliseconds a request may go without receiving data; 0 or less returns to the setting.
     void setTransferTimeout(int msecs);
     int transferTimeout() const;
+    /// Milliseconds a whole request may take; 0 or less returns to the setting.
+    void setDeadline(int msecs);
+    int deadline() const;
 
     QString newVersion() const;
     QString downloadUrl() const;

@@ -38,12 +38,27 @@ int timerPeriodSeconds(const QString &parameter)
     return int(qMin<qint64>(seconds, maximumTimerPeriodSeconds));
 }
 
-int transferTimeoutMsecs(const QVariant &setting)
+namespace {
+
+// Milliseconds for a setting in seconds that must be a positive whole number.
+int settingMsecs(const QVariant &setting, int defaultSeconds)
 {
     qint64 seconds = positiveSeconds(setting.toString());
     if (seconds == 0)
-        seconds = defaultTransferTimeoutSeconds;
+        seconds = defaultSeconds;
     return int(qMin<qint64>(seconds, maximumTimerPeriodSeconds) * 1000);
+}
+
+} // namespace
+
+int transferTimeoutMsecs(const QVariant &setting)
+{
+    return settingMsecs(setting, defaultTransferTimeoutSeconds);
+}
+
+int deadlineMsecs(const QVariant &setting)
+{
+    return settingMsecs(setting, defaultDeadlineSeconds);
 }
 
 QByteArray requestBody(const QString &productId, const QString &productVersion)

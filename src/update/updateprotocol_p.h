@@ -25,6 +25,14 @@ inline QString transferTimeoutKey()
 }
 /// A reply body larger than this is not read: it counts as a broken answer.
 constexpr qint64 maximumReplySize = Xml::maximumDocumentSize;
+/// How long a whole request may take, however its data trickle in, before it ends as a
+/// time-out (a server sending one byte a second would otherwise keep it pending).
+constexpr int defaultDeadlineSeconds = 60;
+/// Settings key (seconds, a positive whole number) that overrides the default above.
+inline QString deadlineKey()
+{
+    return QStringLiteral("Update/Deadline");
+}
 /// Redirects followed before a request ends as a network error (a loop ends there).
 constexpr int maximumRedirects = 5;
 
@@ -33,6 +41,8 @@ int timerPeriodSeconds(const QString &parameter);
 
 /// The transfer timeout in milliseconds for a stored setting value (seconds).
 int transferTimeoutMsecs(const QVariant &setting);
+/// The deadline of a whole request in milliseconds for a stored setting value (seconds).
+int deadlineMsecs(const QVariant &setting);
 
 /// "product_id=<id>&product_version=<version>", both percent-encoded as UTF-8 with
 /// everything outside the RFC 3986 unreserved set encoded.

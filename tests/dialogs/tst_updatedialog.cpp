@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -395,14 +396,40 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText_data()
     while (deep.size() < size)
         deep += "<div><b>x";
     QTest::newRow("1 MiB of nested tags") << deep.left(size) << QString(QStringLiteral("x"));
+    QTest::newRow("ten thousand nested tags") << QByteArray("<div>x").repeated(10000) << QStringLiteral("x");
     QByteArray tables;
     for (int i = 0; i < 40; ++i)
         tables += "<table><tr><td>level";
     QTest::newRow("nested tables") << tables << QStringLiteral("level");
+    // The parser takes a tag after "<" and white space, and ignores end tags that
+    // close nothing: each of these took the prompt from 40 s to minutes.
+    QTest::newRow("20 nested tables opened with a space")
+        << QByteArray("< table><tr><td>").repeated(20) + "x" << QStringLiteral("x");
+    QTest::newRow("22 nested tables opened with a space")
+        << QByteArray("< table><tr><td>").repeated(22) + "x" << QStringLiteral("x");
+    QTest::newRow("20 nested tables opened with a tab")
+        << QByteArray("<\ttable><tr><td>").repeated(20) + "x" << QStringLiteral("x");
+    QTest::newRow("20 nested tables opened with a line feed")
+        << QByteArray("<\ntable><tr><td>").repeated(20) + "x" << QStringLiteral("x");
+    QTest::newRow("20 nested tables after end tags of nothing")
+        << QByteArray("<table><tr><td></zz></zz></zz>").repeated(20) + "x" << QStringLiteral("x");
+    // End tags that close nothing hid the nesting from the count, and the parser's time
+    // grows with the square of the nesting.
+    QTest::newRow("29,000 nested lists after end tags of nothing")
+        << "x" + QByteArray("<ul></zz>").repeated(29000) << QStringLiteral("x");
     QByteArray rows = "<table>";
     while (rows.size() < size - 20)
         rows += "<tr><td>row</td><td>y</td></tr>";
     QTest::newRow("a table of 1 MiB") << rows + "</table>" << QStringLiteral("row");
+    QTest::newRow("a cell spanning a million columns")
+        << QByteArray("<table><tr><td colspan=\"1000000\">wide</td></tr><tr><td>x</td></tr></table>")
+        << QStringLiteral("wide");
+    QByteArray faces;
+    for (int i = 0; i < 200; ++i)
+        faces += "<font face=\"family" + QByteArray::number(i) + "\">f";
+    QTest::newRow("two hundred font families") << faces << QStringLiteral("f");
+    // Not markup at all, but a word the line breaker took a minute over.
+    QTest::newRow("a word of 1 MiB") << QByteArray(size, 'x') << QStringLiteral("x");
 }
 
 void tst_UpdateDialog::unruledNotesOpenAsPlainText()
@@ -411,16 +438,23 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText()
     QFETCH(QString, expected);
     QVERIFY(fetch(answer(notes)));
     QCOMPARE(Framework::applicationUpdate()->historyHtml().size(), notes.size());
+    QElapsedTimer elapsed;
+    elapsed.start();
     ZrUpdateDialog dialog;
     QVERIFY(dialog.setUpdateInfo(Framework::applicationUpdate()));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("webView"));
     view->grab();
+    // Far above the tens of milliseconds it takes, far below the minutes it took.
+    QVERIFY2(elapsed.elapsed() < 10000,
+             qPrintable(QStringLiteral("shown after %1 ms").arg(elapsed.elapsed())));
     const QString text = view->toPlainText();
     QVERIFY(text.startsWith(expected));
     QVERIFY(!text.contains(QLatin1Char('<')));
     QCOMPARE(view->document()->rootFrame()->childFrames().size(), 0);
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(!block.textList(), "shown as rich text");
     dialog.hide();
 }
 

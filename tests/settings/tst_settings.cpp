@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
@@ -102,6 +104,53 @@ int runWriter(int argc, char **argv)
     else
         settings->setAppUpdateLastCheckTime(4000000000u);
 
+    ZrSettings::release();
+    ZrProductInfo::release();
+    return 0;
+}
+
+// The two values a switcher alternates between: installed skins or languages.
+QStringList switchedNames(const QString &kind)
+{
+    return kind == QLatin1String("skin") ? QStringList{QStringLiteral("blue"), QStringLiteral("black")}
+                                         : QStringList{QStringLiteral("de"), QStringLiteral("zh_CN")};
+}
+
+// A process switching the skin or the language back and forth, reading the current
+// one after each switch, as a user clicking quickly through the menu does: for `msecs`
+// milliseconds, then it prints how many reads it made and how many of them were not
+// one of the two names; with a negative time it goes on until killed.
+int runSwitcher(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    const QString kind = QString::fromLocal8Bit(argv[2]);
+    const int msecs = QByteArray(argv[3]).toInt();
+    const QStringList names = switchedNames(kind);
+    const bool skin = kind == QLatin1String("skin");
+
+    ZrProductInfo::instance()->parseProductInfoContent(productXml());
+    ZrSettings *settings = ZrSettings::instance();
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int reads = 0;
+    int broken = 0;
+    for (int i = 0; msecs < 0 || elapsed.elapsed() < msecs; ++i) {
+        const QString name = names.at(i % 2);
+        skin ? settings->setCurrentSkin(name) : settings->setCurrentLanguage(name);
+        const QString read = skin ? settings->currentSkin(QString()) : settings->currentLanguage(QString());
+        ++reads;
+        if (!names.contains(read))
+            ++broken;
+        // A fast user, not a tight loop: that would keep the other process from the
+        // store's lock for as long as its wait for the lock lasts.
+        QThread::msleep(5);
+    }
+    std::printf("%d %d\n", reads, broken);
+    std::fflush(stdout);
     ZrSettings::release();
     ZrProductInfo::release();
     return 0;
@@ -233,6 +282,8 @@ private Q_SLOTS:
     void lockLeftByACrashedWriterDoesNotBlock();
     void twoProcessesWritingAtOnceLoseNothing_data();
     void twoProcessesWritingAtOnceLoseNothing();
+    void switchingWhileTheOtherSwitcherIsKilled_data();
+    void switchingWhileTheOtherSwitcherIsKilled();
 
 private:
     static QString app() { return QCoreApplication::applicationDirPath(); }
@@ -925,11 +976,84 @@ void tst_Settings::twoProcessesWritingAtOnceLoseNothing()
     QCOMPARE(settings()->appUpdateLastCheckTime(), 4000000000u);
 }
 
+void tst_Settings::switchingWhileTheOtherSwitcherIsKilled_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("skin") << "skin";
+    QTest::newRow("language") << "language";
+}
+
+void tst_Settings::switchingWhileTheOtherSwitcherIsKilled()
+{
+    QFETCH(QString, kind);
+    const QStringList names = switchedNames(kind);
+    const int others = 50;
+    {
+        QSettings prefill;
+        for (int i = 0; i < others; ++i)
+            prefill.setValue(stressKey(QStringLiteral("Other"), i), stressValue("o", i));
+    }
+
+    auto start = [&kind](QProcess &process, int msecs) {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--switcher"), kind, QString::number(msecs)});
+        if (!process.waitForStarted())
+            return false;
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(30000))
+                return false;
+        }
+        return process.readLine() == "ready\n";
+    };
+
+    // The survivor switches for a few seconds; the other one is killed at random
+    // moments of its switching and started again, as long as the survivor runs.
+    QProcess survivor;
+    QVERIFY(start(survivor, 4000));
+    int kills = 0;
+    QElapsedTimer running;
+    running.start();
+    while (survivor.state() == QProcess::Running && running.elapsed() < 60000) {
+        QProcess victim;
+        QVERIFY(start(victim, -1));
+        QTest::qWait(20 + int(QRandomGenerator::global()->bounded(180)));
+        victim.kill();
+        QVERIFY(victim.waitForFinished(10000));
+        ++kills;
+    }
+    QVERIFY(survivor.state() == QProcess::NotRunning || survivor.waitForFinished(60000));
+    QCOMPARE(survivor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(survivor.exitCode(), 0);
+    const QList<QByteArray> counts = survivor.readAll().trimmed().split(' ');
+    QCOMPARE(counts.size(), 2);
+    QVERIFY2(counts.at(0).toInt() > 0, "the survivor made no switch");
+    QVERIFY2(counts.at(1).toInt() == 0,
+             qPrintable(QStringLiteral("%1 of %2 reads were not whole").arg(counts.at(1), counts.at(0))));
+    QVERIFY2(kills >= 3, qPrintable(QStringLiteral("only %1 kills").arg(kills)));
+
+    // Nothing else in the store was lost, the value is one of the two, and the store
+    // takes the next switch at once: no lock was left behind.
+    const QSettings store;
+    for (int i = 0; i < others; ++i)
+        QCOMPARE(store.value(stressKey(QStringLiteral("Other"), i)).toString(), stressValue("o", i));
+    const bool skin = kind == QLatin1String("skin");
+    QVERIFY(
+        names.contains(skin ? settings()->currentSkin(QString()) : settings()->currentLanguage(QString())));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    skin ? settings()->setCurrentSkin(names.at(0)) : settings()->setCurrentLanguage(names.at(0));
+    QCOMPARE(rawValue(skin ? QStringLiteral("Skin") : QStringLiteral("Language")).toString(), names.at(0));
+}
+
 int main(int argc, char **argv)
 {
     isolateHome();
     if (argc > 1 && std::strcmp(argv[1], "--writer") == 0)
         return runWriter(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--switcher") == 0)
+        return runSwitcher(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--hold-lock") == 0)
         return holdLock(argc, argv);
     QCoreApplication app(argc, argv);

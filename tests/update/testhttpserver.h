@@ -14,8 +14,8 @@
 #include <functional>
 
 // An HTTP server on 127.0.0.1 that records every request and answers as the test
-// says, also the broken ways real servers answer: cut off, never, endlessly, or by
-// redirecting.
+// says, also the broken ways real servers answer: cut off, never, endlessly, one byte
+// at a time, or by redirecting.
 class TestHttpServer : public QObject
 {
 public:
@@ -24,6 +24,7 @@ public:
         CloseMidReply, // send the first half of `response`, then close
         NeverAnswer, // read the request and stay silent
         EndlessBody, // a 200 without length whose body never ends
+        Trickle, // send `response` one byte a second
     };
 
     Behaviour behaviour = Behaviour::Respond;
@@ -87,6 +88,20 @@ private:
             break;
         case Behaviour::NeverAnswer:
             break;
+        case Behaviour::Trickle: {
+            QPointer<QTcpSocket> guard(socket);
+            auto *pump = new QTimer(socket);
+            connect(pump, &QTimer::timeout, socket, [guard, pump, rest = response]() mutable {
+                if (!guard || rest.isEmpty()) {
+                    pump->stop();
+                    return;
+                }
+                guard->write(rest.left(1));
+                rest.remove(0, 1);
+            });
+            pump->start(1000);
+            break;
+        }
         case Behaviour::EndlessBody: {
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<update "
                           "available=\"1\">");

@@ -144,6 +144,9 @@ private Q_SLOTS:
     void brokenServersEndInTheDocumentedResult_data();
     void brokenServersEndInTheDocumentedResult();
     void transferTimeoutComesFromTheSettings();
+    void deadlineEndsATricklingAnswer();
+    void checkByHandReplacesAPendingAutomaticOne_data();
+    void checkByHandReplacesAPendingAutomaticOne();
     void withoutManagerNothingIsSent();
     void reasonTextsAreTranslated();
     void checkWhileInFlightSendsNothingAndCancelSilences();
@@ -404,6 +407,94 @@ void tst_ApplicationUpdate::transferTimeoutComesFromTheSettings()
     QVERIFY(m_updater->checkApplicationUpdate(reason));
     QVERIFY(spy.wait(10000));
     QCOMPARE(spy.at(0).at(1).toString(), networkErrorText(QNetworkReply::OperationCanceledError));
+}
+
+namespace {
+// A positive answer of about 3 KiB, as a server sends it one byte a second: each byte
+// resets the transfer timeout, so only the deadline ends the request.
+QByteArray tricklingAnswer()
+{
+    QByteArray answer = positiveAnswer;
+    answer.insert(answer.indexOf("</update>"), QByteArray(3 * 1024, ' '));
+    return TestHttpServer::ok(answer);
+}
+} // namespace
+
+void tst_ApplicationUpdate::deadlineEndsATricklingAnswer()
+{
+    QCOMPARE(m_updater->deadline(), 60000);
+    ZrSettings::instance()->setApplicationParam(QStringLiteral("Update/Deadline"), 2);
+    QCOMPARE(m_updater->deadline(), 2000);
+    QCOMPARE(m_updater->transferTimeout(), 30000);
+
+    m_server->behaviour = TestHttpServer::Behaviour::Trickle;
+    m_server->response = tricklingAnswer();
+    storeRules(earlierRules);
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QString reason;
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(spy.wait(20000));
+    QVERIFY2(elapsed.elapsed() < 20000, "the deadline must end the check");
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    QCOMPARE(spy.at(0).at(1).toString(), networkErrorText(QNetworkReply::OperationCanceledError));
+    QCOMPARE(m_updater->newVersion(), QString());
+    QVERIFY(storedRules() == earlierRules);
+
+    // Idle again: the next check is sent and answered.
+    m_server->behaviour = TestHttpServer::Behaviour::Respond;
+    m_server->response = TestHttpServer::ok("<update available='0'/>");
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(1).at(1).toString(), latestText());
+    QCOMPARE(m_server->requests.size(), 2);
+}
+
+void tst_ApplicationUpdate::checkByHandReplacesAPendingAutomaticOne_data()
+{
+    QTest::addColumn<bool>("timed"); // the timer's check, else one sent as at start-up
+
+    QTest::newRow("timed check") << true;
+    QTest::newRow("check sent at start-up") << false;
+}
+
+void tst_ApplicationUpdate::checkByHandReplacesAPendingAutomaticOne()
+{
+    QFETCH(bool, timed);
+    // The default deadline of a minute: the user must not wait for it.
+    m_server->behaviour = TestHttpServer::Behaviour::Trickle;
+    m_server->response = tricklingAnswer();
+    QSignalSpy spy(m_updater.get(), &ZrApplicationUpdate::appUpdateCheckResult);
+    QString reason;
+    if (timed) {
+        ZrSettings::instance()->setAppUpdateLastCheckTime(0);
+        QVERIFY(m_updater->startTimingChecking());
+        QVERIFY(QMetaObject::invokeMethod(m_updater.get(), "processTimingCheck"));
+    } else {
+        QVERIFY(m_updater->sendCheckUpdateRequest(reason));
+    }
+    QTRY_COMPARE(m_server->requests.size(), 1);
+
+    m_server->behaviour = TestHttpServer::Behaviour::Respond;
+    m_server->response = TestHttpServer::ok("<update available='0'/>");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(spy.wait(20000));
+    QVERIFY2(elapsed.elapsed() < 20000, "the check by hand must not wait for the stalled one");
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(spy.at(0).at(1).toString(), latestText());
+
+    // The check by hand, once pending, is kept: a second one sends nothing.
+    m_server->behaviour = TestHttpServer::Behaviour::NeverAnswer;
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QTRY_COMPARE(m_server->requests.size(), 3);
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QTest::qWait(300);
+    QCOMPARE(m_server->requests.size(), 3);
+    QCOMPARE(spy.size(), 1); // the replaced request is never reported
 }
 
 void tst_ApplicationUpdate::withoutManagerNothingIsSent()

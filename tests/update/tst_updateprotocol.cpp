@@ -29,8 +29,8 @@ private Q_SLOTS:
     void requestBodyPercentEncodesAllButUnreserved();
     void timerPeriodFallsBackToAnHour_data();
     void timerPeriodFallsBackToAnHour();
-    void transferTimeoutComesFromTheSetting_data();
-    void transferTimeoutComesFromTheSetting();
+    void timeoutsComeFromTheSetting_data();
+    void timeoutsComeFromTheSetting();
     void checkIsDueAfterTheInterval_data();
     void checkIsDueAfterTheInterval();
     void answerIsParsed_data();
@@ -88,23 +88,26 @@ void tst_UpdateProtocol::timerPeriodFallsBackToAnHour()
     QCOMPARE(timerPeriodSeconds(parameter), seconds);
 }
 
-void tst_UpdateProtocol::transferTimeoutComesFromTheSetting_data()
+void tst_UpdateProtocol::timeoutsComeFromTheSetting_data()
 {
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<int>("msecs");
+    QTest::addColumn<int>("deadline"); // the same setting read as a whole request's deadline
 
-    QTest::newRow("absent setting gives 30 s") << QVariant() << 30000;
-    QTest::newRow("seconds as a number") << QVariant(5) << 5000;
-    QTest::newRow("seconds as text") << QVariant(QStringLiteral("12")) << 12000;
-    QTest::newRow("zero gives the default") << QVariant(0) << 30000;
-    QTest::newRow("garbage gives the default") << QVariant(QStringLiteral("soon")) << 30000;
+    QTest::newRow("absent setting gives 30 s, a deadline of 60 s") << QVariant() << 30000 << 60000;
+    QTest::newRow("seconds as a number") << QVariant(5) << 5000 << 5000;
+    QTest::newRow("seconds as text") << QVariant(QStringLiteral("12")) << 12000 << 12000;
+    QTest::newRow("zero gives the default") << QVariant(0) << 30000 << 60000;
+    QTest::newRow("garbage gives the default") << QVariant(QStringLiteral("soon")) << 30000 << 60000;
 }
 
-void tst_UpdateProtocol::transferTimeoutComesFromTheSetting()
+void tst_UpdateProtocol::timeoutsComeFromTheSetting()
 {
     QFETCH(QVariant, setting);
     QFETCH(int, msecs);
+    QFETCH(int, deadline);
     QCOMPARE(transferTimeoutMsecs(setting), msecs);
+    QCOMPARE(deadlineMsecs(setting), deadline);
 }
 
 void tst_UpdateProtocol::checkIsDueAfterTheInterval_data()

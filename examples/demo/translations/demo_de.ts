@@ -87,17 +87,17 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="190"/>
+        <location filename="../main.cpp" line="223"/>
         <source>Loading skins and languages...</source>
         <translation>Skins und Sprachen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="191"/>
+        <location filename="../main.cpp" line="224"/>
         <source>Building the main window...</source>
         <translation>Das Hauptfenster wird aufgebaut...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="47"/>
+        <location filename="../pickerspage.cpp" line="49"/>
         <source>Showing the start-up picture again...</source>
         <translation>Das Startbild wird noch einmal gezeigt...</translation>
     </message>
@@ -105,57 +105,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="45"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="46"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="42"/>
+        <location filename="../demowindow.cpp" line="47"/>
         <source>Windows</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="46"/>
+        <location filename="../demowindow.cpp" line="51"/>
         <source>Widgets</source>
         <translation>Steuerelemente</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="84"/>
+        <location filename="../demowindow.cpp" line="116"/>
         <source>&amp;Windows</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="85"/>
+        <location filename="../demowindow.cpp" line="117"/>
         <source>&amp;Hosted main window...</source>
         <translation>&amp;Eingebettetes Hauptfenster...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="86"/>
+        <location filename="../demowindow.cpp" line="118"/>
         <source>&amp;Native-frame window...</source>
         <translation>Fenster mit &amp;Systemrahmen...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="88"/>
+        <location filename="../demowindow.cpp" line="120"/>
         <source>Framed dialog...</source>
         <translation>Gerahmter Dialog...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="89"/>
+        <location filename="../demowindow.cpp" line="121"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="115"/>
         <source>Framed &amp;dialog...</source>
         <translation>Gerahmter &amp;Dialog...</translation>
     </message>
@@ -177,22 +177,22 @@
         <translation type="vanished">&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="87"/>
+        <location filename="../demowindow.cpp" line="119"/>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="45"/>
+        <location filename="../demowindow.cpp" line="50"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="48"/>
         <source>Dialogs</source>
         <translation>Dialoge</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="44"/>
+        <location filename="../demowindow.cpp" line="49"/>
         <source>Pickers</source>
         <translation>Auswahl</translation>
     </message>
@@ -845,32 +845,32 @@ aus dem Ordner %2</numerusform>
 <context>
     <name>PickersPage</name>
     <message>
-        <location filename="../pickerspage.cpp" line="109"/>
+        <location filename="../pickerspage.cpp" line="117"/>
         <source>The framework&apos;s colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit&apos;s own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
         <translation>Die Farb- und Schriftdialoge des Frameworks sind gerahmt und mit Skins versehen wie jedes andere Fenster der Familie. Der Farbdialog bewahrt seine benutzerdefinierten Farben am selben Ort auf wie der des Toolkits; Farben lassen sich zwischen seinen Feldern, seiner Vorschau und anderen Anwendungen ziehen. Der Schriftdialog filtert die Schriftfamilien nach Schriftsystem.</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="113"/>
+        <location filename="../pickerspage.cpp" line="121"/>
         <source>Choose a colour...</source>
         <translation>Farbe wählen...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="114"/>
+        <location filename="../pickerspage.cpp" line="122"/>
         <source>Choose a font...</source>
         <translation>Schriftart wählen...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="115"/>
+        <location filename="../pickerspage.cpp" line="123"/>
         <source>Show the splash screen</source>
         <translation>Startbild zeigen</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="116"/>
+        <location filename="../pickerspage.cpp" line="124"/>
         <source>The quick brown fox jumps over the lazy dog</source>
         <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="104"/>
+        <location filename="../pickerspage.cpp" line="107"/>
         <source>Colour %1, font %2 %3 pt</source>
         <translation>Farbe %1, Schrift %2 %3 pt</translation>
     </message>
@@ -1102,107 +1102,181 @@ aus dem Ordner %2</numerusform>
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Update server:</source>
         <translation>Aktualisierungsserver:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>New version:</source>
         <translation>Neue Version:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>Download link:</source>
         <translation>Download-Link:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="127"/>
+        <location filename="../updatepage.cpp" line="167"/>
         <source>Stored update settings</source>
         <translation>Gespeicherte Aktualisierungseinstellungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="120"/>
+        <location filename="../updatepage.cpp" line="159"/>
         <source>Release notes:</source>
         <translation>Versionshinweise:</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="71"/>
+        <location filename="../updatepage.cpp" line="98"/>
         <source>Asking the update server...</source>
         <translation>Der Aktualisierungsserver wird gefragt...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="79"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>A newer version is available.</source>
         <translation>Eine neuere Version ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="113"/>
+        <source>none (Update Now opens the download link)</source>
+        <translation>keiner (Jetzt aktualisieren öffnet den Download-Link)</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="114"/>
+        <source>%1, %2 bytes, SHA-256 %3</source>
+        <translation>%1, %2 Bytes, SHA-256 %3</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="129"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="129"/>
+        <location filename="../updatepage.cpp" line="144"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="132"/>
         <source>Automatic checks</source>
         <translation>Automatische Prüfungen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="100"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>Check interval (days)</source>
         <translation>Prüfintervall (Tage)</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>Last check</source>
         <translation>Letzte Prüfung</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>never</source>
         <translation>nie</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="102"/>
+        <location filename="../updatepage.cpp" line="135"/>
         <source>Minimum version</source>
         <translation>Mindestversion</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="103"/>
+        <location filename="../updatepage.cpp" line="136"/>
         <source>Minimum version must update too</source>
         <translation>Auch die Mindestversion muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="104"/>
+        <location filename="../updatepage.cpp" line="137"/>
         <source>Excluded versions</source>
         <translation>Ausgenommene Versionen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="105"/>
+        <location filename="../updatepage.cpp" line="138"/>
         <source>Download link</source>
         <translation>Download-Link</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="106"/>
+        <location filename="../updatepage.cpp" line="139"/>
         <source>This version must update</source>
         <translation>Diese Version muss aktualisieren</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="128"/>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>Skipped version</source>
+        <translation>Übersprungene Version</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="142"/>
+        <source>Answers must be signed</source>
+        <translation>Antworten müssen signiert sein</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../updatepage.cpp" line="145"/>
+        <source>yes, by %n key(s) of the product</source>
+        <translation>
+            <numerusform>ja, mit %n Schlüssel des Produkts</numerusform>
+            <numerusform>ja, mit einem von %n Schlüsseln des Produkts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="159"/>
+        <source>Installer:</source>
+        <translation>Installationsprogramm:</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="160"/>
+        <source>Channel:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="168"/>
         <source>Check for updates now</source>
         <translation>Jetzt nach Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="133"/>
+        <location filename="../updatepage.cpp" line="169"/>
+        <source>Stable releases</source>
+        <translation>Stabile Versionen</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="170"/>
+        <source>Beta releases</source>
+        <translation>Beta-Versionen</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="171"/>
+        <source>Forget the skipped version</source>
+        <translation>Übersprungene Version vergessen</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="176"/>
         <source>This product does not check for updates.</source>
         <translation>Dieses Produkt sucht nicht nach Aktualisierungen.</translation>
     </message>

@@ -15,4 +15,15 @@ from the folder %2</numerusform>
         </translation>
     </message>
 </context>
+<context>
+    <name>UpdatePage</name>
+    <message numerus="yes">
+        <location filename="../updatepage.cpp" line="145"/>
+        <source>yes, by %n key(s) of the product</source>
+        <translation>
+            <numerusform>yes, by %n key of the product</numerusform>
+            <numerusform>yes, by one of %n keys of the product</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

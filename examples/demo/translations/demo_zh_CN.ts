@@ -87,17 +87,17 @@
         <translation>版本 %1</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="190"/>
+        <location filename="../main.cpp" line="223"/>
         <source>Loading skins and languages...</source>
         <translation>正在加载皮肤和语言...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="191"/>
+        <location filename="../main.cpp" line="224"/>
         <source>Building the main window...</source>
         <translation>正在构建主窗口...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="47"/>
+        <location filename="../pickerspage.cpp" line="49"/>
         <source>Showing the start-up picture again...</source>
         <translation>再次显示启动画面...</translation>
     </message>
@@ -105,57 +105,57 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../demowindow.cpp" line="38"/>
+        <location filename="../demowindow.cpp" line="43"/>
         <source>Product</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="39"/>
+        <location filename="../demowindow.cpp" line="44"/>
         <source>Updates</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="40"/>
+        <location filename="../demowindow.cpp" line="45"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="41"/>
+        <location filename="../demowindow.cpp" line="46"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="42"/>
+        <location filename="../demowindow.cpp" line="47"/>
         <source>Windows</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="46"/>
+        <location filename="../demowindow.cpp" line="51"/>
         <source>Widgets</source>
         <translation>控件</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="84"/>
+        <location filename="../demowindow.cpp" line="116"/>
         <source>&amp;Windows</source>
         <translation>窗口(&amp;W)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="85"/>
+        <location filename="../demowindow.cpp" line="117"/>
         <source>&amp;Hosted main window...</source>
         <translation>托管主窗口(&amp;H)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="86"/>
+        <location filename="../demowindow.cpp" line="118"/>
         <source>&amp;Native-frame window...</source>
         <translation>系统边框窗口(&amp;N)...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="88"/>
+        <location filename="../demowindow.cpp" line="120"/>
         <source>Framed dialog...</source>
         <translation>带框架的对话框...</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="89"/>
+        <location filename="../demowindow.cpp" line="121"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation type="vanished">文件(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="83"/>
+        <location filename="../demowindow.cpp" line="115"/>
         <source>Framed &amp;dialog...</source>
         <translation>带框架的对话框(&amp;D)...</translation>
     </message>
@@ -177,22 +177,22 @@
         <translation type="vanished">帮助(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="87"/>
+        <location filename="../demowindow.cpp" line="119"/>
         <source>About &amp;Qt</source>
         <translation>关于 &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="45"/>
+        <location filename="../demowindow.cpp" line="50"/>
         <source>Files</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="43"/>
+        <location filename="../demowindow.cpp" line="48"/>
         <source>Dialogs</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../demowindow.cpp" line="44"/>
+        <location filename="../demowindow.cpp" line="49"/>
         <source>Pickers</source>
         <translation>选择器</translation>
     </message>
@@ -843,32 +843,32 @@ from the folder %2</source>
 <context>
     <name>PickersPage</name>
     <message>
-        <location filename="../pickerspage.cpp" line="109"/>
+        <location filename="../pickerspage.cpp" line="117"/>
         <source>The framework&apos;s colour and font dialogs are framed and skinned like every other window of the family. The colour dialog keeps its custom colours in the same store as the toolkit&apos;s own; colours drag between its wells, its swatch and other applications. The font dialog filters the families by writing system.</source>
         <translation>框架的颜色和字体对话框与产品家族的其他窗口一样带有边框和皮肤。颜色对话框将自定义颜色保存在与工具包自带对话框相同的位置；颜色可以在色块、预览和其他应用程序之间拖放。字体对话框按书写系统筛选字体族。</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="113"/>
+        <location filename="../pickerspage.cpp" line="121"/>
         <source>Choose a colour...</source>
         <translation>选择颜色...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="114"/>
+        <location filename="../pickerspage.cpp" line="122"/>
         <source>Choose a font...</source>
         <translation>选择字体...</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="115"/>
+        <location filename="../pickerspage.cpp" line="123"/>
         <source>Show the splash screen</source>
         <translation>显示启动画面</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="116"/>
+        <location filename="../pickerspage.cpp" line="124"/>
         <source>The quick brown fox jumps over the lazy dog</source>
         <translation>敏捷的棕色狐狸跳过了懒狗</translation>
     </message>
     <message>
-        <location filename="../pickerspage.cpp" line="104"/>
+        <location filename="../pickerspage.cpp" line="107"/>
         <source>Colour %1, font %2 %3 pt</source>
         <translation>颜色 %1，字体 %2 %3 磅</translation>
     </message>
@@ -1100,107 +1100,180 @@ from the folder %2</source>
 <context>
     <name>UpdatePage</name>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Update server:</source>
         <translation>更新服务器：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="118"/>
+        <location filename="../updatepage.cpp" line="157"/>
         <source>Result:</source>
         <translation>结果：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>New version:</source>
         <translation>新版本：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="119"/>
+        <location filename="../updatepage.cpp" line="158"/>
         <source>Download link:</source>
         <translation>下载链接：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="127"/>
+        <location filename="../updatepage.cpp" line="167"/>
         <source>Stored update settings</source>
         <translation>已保存的更新设置</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="120"/>
+        <location filename="../updatepage.cpp" line="159"/>
         <source>Release notes:</source>
         <translation>发行说明：</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="71"/>
+        <location filename="../updatepage.cpp" line="98"/>
         <source>Asking the update server...</source>
         <translation>正在询问更新服务器...</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="79"/>
+        <location filename="../updatepage.cpp" line="106"/>
         <source>A newer version is available.</source>
         <translation>有可用的新版本。</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="113"/>
+        <source>none (Update Now opens the download link)</source>
+        <translation>无（“立即更新”将打开下载链接）</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="114"/>
+        <source>%1, %2 bytes, SHA-256 %3</source>
+        <translation>%1，%2 字节，SHA-256 %3</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="129"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="96"/>
+        <location filename="../updatepage.cpp" line="129"/>
+        <location filename="../updatepage.cpp" line="144"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="99"/>
+        <location filename="../updatepage.cpp" line="132"/>
         <source>Automatic checks</source>
         <translation>自动检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="100"/>
+        <location filename="../updatepage.cpp" line="133"/>
         <source>Check interval (days)</source>
         <translation>检查间隔（天）</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>Last check</source>
         <translation>上次检查</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="101"/>
+        <location filename="../updatepage.cpp" line="134"/>
         <source>never</source>
         <translation>从未</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="102"/>
+        <location filename="../updatepage.cpp" line="135"/>
         <source>Minimum version</source>
         <translation>最低版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="103"/>
+        <location filename="../updatepage.cpp" line="136"/>
         <source>Minimum version must update too</source>
         <translation>最低版本也必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="104"/>
+        <location filename="../updatepage.cpp" line="137"/>
         <source>Excluded versions</source>
         <translation>排除的版本</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="105"/>
+        <location filename="../updatepage.cpp" line="138"/>
         <source>Download link</source>
         <translation>下载链接</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="106"/>
+        <location filename="../updatepage.cpp" line="139"/>
         <source>This version must update</source>
         <translation>此版本必须更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="128"/>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>Skipped version</source>
+        <translation>已跳过的版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="140"/>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>Channel</source>
+        <translation>渠道</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>beta</source>
+        <translation>测试版</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="141"/>
+        <source>stable</source>
+        <translation>稳定版</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="142"/>
+        <source>Answers must be signed</source>
+        <translation>答复必须经过签名</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../updatepage.cpp" line="145"/>
+        <source>yes, by %n key(s) of the product</source>
+        <translation>
+            <numerusform>是，使用产品的 %n 个密钥之一</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="159"/>
+        <source>Installer:</source>
+        <translation>安装程序：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="160"/>
+        <source>Channel:</source>
+        <translation>渠道：</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="168"/>
         <source>Check for updates now</source>
         <translation>立即检查更新</translation>
     </message>
     <message>
-        <location filename="../updatepage.cpp" line="133"/>
+        <location filename="../updatepage.cpp" line="169"/>
+        <source>Stable releases</source>
+        <translation>稳定版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="170"/>
+        <source>Beta releases</source>
+        <translation>测试版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="171"/>
+        <source>Forget the skipped version</source>
+        <translation>忘记跳过的版本</translation>
+    </message>
+    <message>
+        <location filename="../updatepage.cpp" line="176"/>
         <source>This product does not check for updates.</source>
         <translation>此产品不检查更新。</translation>
     </message>
