@@ -9,6 +9,8 @@
 // Both sides alternate between two skins (Daylight, a folder; Midnight, a package
 // with a nested package) or two languages (de, zh_CN), so that no switch is a no-op.
 // The library's overhead is the ratio of each pair; it should stay under 5 %.
+// Re-applying the current skin is timed the same way against setting the same sheet
+// again by hand.
 //
 // The executable finds its skin/ and language/ folders beside itself, laid out by
 // the build. Run from a Release build; the offscreen platform is used by default.
@@ -124,15 +126,15 @@ double timed(Step step)
 // Each iteration switches four times, the library and the hand in turns, so that
 // each side goes once each way between the two skins or languages and both meet
 // the same conditions (caches, installed translators, machine load). The counters
-// are medians over the iterations, per switch, which a busy machine's spikes do not
-// move; overhead_% compares the two medians.
+// are the medians (and the extremes) of the single switches, which a busy machine's
+// spikes do not move; ratio and overhead_% compare the two medians.
 class Pairs
 {
 public:
     void add(double library, double byHand)
     {
-        m_library.push_back(library / 2);
-        m_byHand.push_back(byHand / 2);
+        m_library.push_back(library);
+        m_byHand.push_back(byHand);
     }
 
     void report(benchmark::State &state, double unit)
@@ -141,6 +143,11 @@ public:
         const double byHand = median(m_byHand);
         state.counters["library"] = library * unit;
         state.counters["by_hand"] = byHand * unit;
+        state.counters["library_min"] = *std::min_element(m_library.begin(), m_library.end()) * unit;
+        state.counters["library_max"] = *std::max_element(m_library.begin(), m_library.end()) * unit;
+        state.counters["by_hand_min"] = *std::min_element(m_byHand.begin(), m_byHand.end()) * unit;
+        state.counters["by_hand_max"] = *std::max_element(m_byHand.begin(), m_byHand.end()) * unit;
+        state.counters["ratio"] = library / byHand;
         state.counters["overhead_%"] = (library / byHand - 1) * 100;
     }
 
@@ -167,7 +174,8 @@ void runPairs(benchmark::State &state, Library library, ByHand byHand, double un
         const double hand1 = timed([&] { byHand(1); });
         const double hand2 = timed([&] { byHand(0); });
         const double library2 = timed([&] { library(1); });
-        pairs.add(library1 + library2, hand1 + hand2);
+        pairs.add(library1, hand1);
+        pairs.add(library2, hand2);
         state.SetIterationTime(library1 + hand1 + hand2 + library2);
     }
     pairs.report(state, unit);
@@ -194,6 +202,23 @@ void BM_SkinSwitch(benchmark::State &state)
         [&](int k) { qApp->setStyleSheet(k ? midnight : daylight); }, 1e3); // milliseconds
     QResource::unregisterResource(QStringLiteral(":/skin/Midnight/titlebuttons.rcc"), root);
     QResource::unregisterResource(package, root);
+}
+
+// Re-applying the current skin: the library re-reads and re-composes the skin and
+// announces it again, but leaves the application's identical sheet in place; the hand
+// sets that same sheet again, as a plain qApp->setStyleSheet() caller would.
+void BM_SkinReapply(benchmark::State &state)
+{
+    checkInstalled(state);
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    const QString daylight = composedSheet(0);
+    const auto window = makeWindow(int(state.range(0)));
+    resources->setCurrentSkin(skins[0]);
+    QCoreApplication::sendPostedEvents();
+
+    runPairs(
+        state, [&](int) { resources->setCurrentSkin(skins[0]); }, [&](int) { qApp->setStyleSheet(daylight); },
+        1e3); // milliseconds
 }
 
 // Translators by hand: the files of each package are known in advance; the hand
@@ -272,6 +297,12 @@ void BM_LanguageSwitch(benchmark::State &state)
 }
 
 BENCHMARK(BM_SkinSwitch)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(20.0);
+BENCHMARK(BM_SkinReapply)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(10.0);
 BENCHMARK(BM_LanguageSwitch)->Arg(0)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace

@@ -1,17 +1,25 @@
 // Construction to first paint of the family's dialogs against the toolkit's own with
-// the same content, measured in the same run: ZrMessageBox against QMessageBox, and
+// the same content, under the same skin (ours with its frame images and mask), in
+// alternating turns in the same run: ZrMessageBox against QMessageBox, and
 // the update prompt with 100 KiB of release notes against a QDialog holding a
-// QTextBrowser with the same notes. Also the update prompt's resident memory growth:
-// open once, and after fifty openings.
+// QTextBrowser with the same notes. Also the update prompt's resident memory growth
+// (open once, and after fifty openings), and the growth per round of opening and
+// closing every standard dialog.
 
 #include "testhttpserver.h"
 
 #include <Framework.h>
+#include <ZrAboutDlg.h>
 #include <ZrApplicationUpdate.h>
+#include <ZrColorDialog.h>
+#include <ZrFontDialog.h>
+#include <ZrInputDialog.h>
 #include <ZrMessageBox.h>
+#include <ZrProgressDialog.h>
 #include <ZrResourceMgr.h>
 #include <ZrSettings.h>
 #include <ZrUpdateDialog.h>
+#include <ZrWaitingWidget.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +27,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTextBrowser>
@@ -29,6 +38,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -53,7 +63,8 @@ QString releaseNotes()
     return notes;
 }
 
-// Waits for `watched` to receive its first paint after show().
+// Waits for `watched` to receive its first paint after show(); false when none came
+// within five seconds.
 class FirstPaint : public QObject
 {
 public:
@@ -62,10 +73,13 @@ public:
     {
         watched->installEventFilter(this);
     }
-    void wait()
+    bool wait()
     {
-        while (!m_painted)
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_painted && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return m_painted;
     }
 
 protected:
@@ -81,15 +95,17 @@ private:
     bool m_painted = false;
 };
 
+// Construction, show and the content's first paint, timed; `painted` tells whether
+// that paint did arrive inside the timed step.
 template<class Make>
-double timeToFirstPaint(Make make)
+double timeToFirstPaint(Make make, bool &painted)
 {
     QElapsedTimer timer;
     timer.start();
     auto [dialog, content] = make();
-    FirstPaint painted(content);
+    FirstPaint firstPaint(content);
     dialog->show();
-    painted.wait();
+    painted = firstPaint.wait();
     const double ms = timer.nsecsElapsed() / 1e6;
     delete dialog;
     QCoreApplication::processEvents();
@@ -113,22 +129,34 @@ void compare(benchmark::State &state, Ours ours, Peer peer)
     std::vector<double> oursMs;
     std::vector<double> peerMs;
     bool oursFirst = true;
+    bool allPainted = true;
     for (auto _ : state) {
         double mine = 0;
+        bool oursPainted = false;
+        bool peerPainted = false;
         if (oursFirst) {
-            mine = timeToFirstPaint(ours);
-            peerMs.push_back(timeToFirstPaint(peer));
+            mine = timeToFirstPaint(ours, oursPainted);
+            peerMs.push_back(timeToFirstPaint(peer, peerPainted));
         } else {
-            peerMs.push_back(timeToFirstPaint(peer));
-            mine = timeToFirstPaint(ours);
+            peerMs.push_back(timeToFirstPaint(peer, peerPainted));
+            mine = timeToFirstPaint(ours, oursPainted);
         }
+        allPainted = allPainted && oursPainted && peerPainted;
         oursMs.push_back(mine);
         oursFirst = !oursFirst;
         state.SetIterationTime(mine / 1e3);
     }
     state.counters["ours_median_ms"] = median(oursMs);
     state.counters["peer_median_ms"] = median(peerMs);
+    state.counters["ours_min_ms"] = *std::min_element(oursMs.begin(), oursMs.end());
+    state.counters["ours_max_ms"] = *std::max_element(oursMs.begin(), oursMs.end());
+    state.counters["peer_min_ms"] = *std::min_element(peerMs.begin(), peerMs.end());
+    state.counters["peer_max_ms"] = *std::max_element(peerMs.begin(), peerMs.end());
     state.counters["ratio"] = median(oursMs) / median(peerMs);
+    // 1 when every timed step of both sides ended with the content's first paint.
+    state.counters["paint_included"] = allPainted ? 1 : 0;
+    if (!allPainted)
+        state.SkipWithError("a dialog's content was not painted within five seconds");
 }
 
 const QString title = QStringLiteral("Update Check");
@@ -206,7 +234,7 @@ void BM_ZrUpdateDialogMemory(benchmark::State &state)
             dialog.setUpdateInfo(Framework::applicationUpdate());
             FirstPaint painted(dialog.findChild<QTextBrowser *>(QStringLiteral("webView"))->viewport());
             dialog.show();
-            painted.wait();
+            (void)painted.wait();
             open = residentMiB() - before;
         }
         for (int i = 0; i < 50; ++i) {
@@ -214,7 +242,7 @@ void BM_ZrUpdateDialogMemory(benchmark::State &state)
             dialog.setUpdateInfo(Framework::applicationUpdate());
             FirstPaint painted(dialog.findChild<QTextBrowser *>(QStringLiteral("webView"))->viewport());
             dialog.show();
-            painted.wait();
+            (void)painted.wait();
         }
         QCoreApplication::processEvents();
         after50 = residentMiB() - before;
@@ -239,14 +267,70 @@ void BM_QDialogWithTextBrowserPeerMemory(benchmark::State &state)
         layout->addWidget(view);
         FirstPaint painted(view->viewport());
         dialog.show();
-        painted.wait();
+        (void)painted.wait();
         open = residentMiB() - before;
     }
     state.counters["rss_growth_open_MiB"] = open;
 }
 
+// Opens and closes every standard dialog once per round and reports the growth per
+// round of the resident size and of the heap in use, averaged over the rounds after
+// the fifth, twice: with the toolkit's pixmap cache as it is (a bounded cache, 10 MiB
+// by default, that keeps the pixmaps of every new icon instance, such as the standard
+// buttons' icons where the platform theme shows them) and with it emptied after each
+// round, which leaves what nothing bounds.
+template<class Dialog>
+void openAndClose()
+{
+    Dialog dialog;
+    FirstPaint painted(&dialog);
+    dialog.show();
+    (void)painted.wait();
+    dialog.close();
+}
+
+void BM_EveryDialogRounds(benchmark::State &state)
+{
+    const bool emptyCache = state.range(0) != 0;
+    const int rounds = 50;
+    double rssPerRound = 0;
+    double heapPerRound = 0;
+    for (auto _ : state) {
+        QPixmapCache::clear();
+        double rssAt5 = 0;
+        double heapAt5 = 0;
+        for (int round = 0; round < rounds; ++round) {
+            openAndClose<ZrMessageBox>();
+            openAndClose<ZrInputDialog>();
+            openAndClose<ZrProgressDialog>();
+            openAndClose<ZrWaitingWidget>();
+            openAndClose<ZrAboutDlg>();
+            openAndClose<ZrColorDialog>();
+            openAndClose<ZrFontDialog>();
+            openAndClose<ZrUpdateDialog>();
+            QCoreApplication::processEvents();
+            if (emptyCache)
+                QPixmapCache::clear();
+            if (round == 4) {
+                rssAt5 = residentMiB() * 1024;
+                heapAt5 = mallinfo2().uordblks / 1024.0;
+            }
+        }
+        rssPerRound = (residentMiB() * 1024 - rssAt5) / (rounds - 5);
+        heapPerRound = (mallinfo2().uordblks / 1024.0 - heapAt5) / (rounds - 5);
+    }
+    state.counters["rss_KiB_per_round"] = rssPerRound;
+    state.counters["heap_KiB_per_round"] = heapPerRound;
+}
+
 BENCHMARK(BM_ZrUpdateDialogMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDialogWithTextBrowserPeerMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryDialogRounds)
+    ->ArgName("pixmap_cache_emptied")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZrMessageBox_vs_QMessageBox)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_ZrUpdateDialog_vs_QDialogWithTextBrowser)
     ->UseManualTime()
@@ -285,6 +369,13 @@ int main(int argc, char **argv)
     extend.write("<ProductExtend><Param name=\"isSupportAutoUpdate\" value=\"1\"/></ProductExtend>");
     extend.close();
     Framework::init(0, 0, nullptr);
+    // Ours framed, masked and drawn by the skin, the peer under the same sheet.
+    ZrResourceMgr::instance()->setCurrentSkin(QStringLiteral("Daylight"));
+    if (ZrResourceMgr::instance()->currentSkin() != QLatin1String("Daylight")
+        || qApp->styleSheet().isEmpty()) {
+        std::fprintf(stderr, "skin/Daylight must lie beside the executable\n");
+        return 1;
+    }
     TestHttpServer server;
     if (!Framework::applicationUpdate() || !fetchReleaseNotes(server)) {
         std::fprintf(stderr, "could not fetch the release notes from the loopback server\n");
@@ -296,7 +387,7 @@ int main(int argc, char **argv)
         QLabel warmUp(QStringLiteral("<b>Warm-up</b> text"));
         FirstPaint painted(&warmUp);
         warmUp.show();
-        painted.wait();
+        (void)painted.wait();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

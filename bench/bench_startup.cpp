@@ -4,8 +4,8 @@
 // Qt program showing the same content and menus with the same style sheet set by
 // qApp->setStyleSheet() (bench_startup_bare), both as whole processes, alternating,
 // in the same run. Reports the median time of each and the resident memory at the
-// first paint; the targets are at most 1.10x the bare program's time and at most
-// 5 MB more memory. The demo itself (more pages, more text) is timed as well.
+// first paint; the targets are at most 1.05x the bare program's time and at most
+// 4 MB more memory. The demo itself (more pages, more text) is timed as well.
 //
 //   bench_startup [RUNS]      (default 15; offscreen unless QT_QPA_PLATFORM is set)
 
@@ -53,6 +53,12 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+QString spread(const std::vector<double> &values)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("(min %1, max %2)").arg(*low, 0, 'f', 1).arg(*high, 0, 'f', 1);
 }
 
 } // namespace
@@ -103,17 +109,18 @@ int main(int argc, char **argv)
     const double fm = median(familyMs), bm = median(bareMs), dm = median(demoMs);
     const double fk = median(familyKb), bk = median(bareKb), dk = median(demoKb);
     QTextStream out(stdout);
-    const auto line = [&out](const char *what, double ms, double kb) {
-        out << QStringLiteral("%1 %2 ms, %3 MB resident at first paint\n")
+    const auto line = [&out](const char *what, double ms, const std::vector<double> &all, double kb) {
+        out << QStringLiteral("%1 %2 ms %3, %4 MB resident at first paint\n")
                    .arg(QLatin1String(what), -28)
                    .arg(ms, 6, 'f', 1)
+                   .arg(spread(all))
                    .arg(kb / 1024, 0, 'f', 1);
     };
-    out << "runs: " << runs << " (median of each)\n";
-    line("family application:", fm, fk);
-    line("bare Qt program:", bm, bk);
-    line("the demo (more content):", dm, dk);
-    out << QStringLiteral("family/bare time ratio: %1 (target <= 1.10); extra memory: %2 MB (target <= 5)\n")
+    out << "runs: " << runs << " (median of each, alternating)\n";
+    line("family application:", fm, familyMs, fk);
+    line("bare Qt program:", bm, bareMs, bk);
+    line("the demo (more content):", dm, demoMs, dk);
+    out << QStringLiteral("family/bare time ratio: %1 (target <= 1.05); extra memory: %2 MB (target <= 4)\n")
                .arg(fm / bm, 0, 'f', 3)
                .arg((fk - bk) / 1024, 0, 'f', 1);
     return 0;

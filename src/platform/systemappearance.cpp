@@ -9,6 +9,13 @@ SystemAppearance::~SystemAppearance() = default;
 
 namespace {
 
+class NoSystemAppearance final : public SystemAppearance
+{
+public:
+    ColorScheme colorScheme() const override { return ColorScheme::NoPreference; }
+    QColor accentColor() const override { return QColor(); }
+};
+
 SystemAppearance *s_override = nullptr;
 SystemAppearance *s_system = nullptr;
 
@@ -31,6 +38,11 @@ SystemAppearance &systemAppearance()
         qAddPostRoutine(deleteSystemAppearance);
     }
     return *s_system;
+}
+
+SystemAppearance *createNoSystemAppearance()
+{
+    return new NoSystemAppearance;
 }
 
 SystemAppearance *setSystemAppearanceForTesting(SystemAppearance *fake)

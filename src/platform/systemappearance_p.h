@@ -44,6 +44,10 @@ SystemAppearance *setSystemAppearanceForTesting(SystemAppearance *fake);
 /// Creates the system's own; defined once per kind of system.
 SystemAppearance *createSystemAppearance();
 
+/// An appearance without a preference (light) and without an accent, for systems
+/// or sessions that have nothing to say.
+SystemAppearance *createNoSystemAppearance();
+
 /// The scheme an answer stands for: no preference is light.
 inline bool prefersDark(ColorScheme scheme)
 {

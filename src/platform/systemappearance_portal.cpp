@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QVariant>
 
 #include <cmath>
@@ -157,8 +158,26 @@ SystemAppearance *createPortalAppearance(const QDBusConnection &bus)
     return new PortalAppearance(bus);
 }
 
+namespace {
+
+// Whether the session has a bus to ask: one named in the environment, or the user's
+// bus socket in the runtime folder. Without either, connecting would only try to
+// launch a bus through X11 (or fail after starting the bus thread) to learn nothing,
+// at every start of a program that runs outside a desktop session.
+bool hasSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
+} // namespace
+
 SystemAppearance *createSystemAppearance()
 {
+    if (!hasSessionBus())
+        return createNoSystemAppearance();
     return new PortalAppearance(QDBusConnection::sessionBus());
 }
 

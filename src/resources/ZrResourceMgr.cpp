@@ -29,6 +29,18 @@ using namespace ZrPrivate;
 
 namespace {
 
+// Sets the application's sheet, unless it is the one applied: the toolkit would
+// re-polish every widget (once per level of nesting) to arrive at the same look.
+// Taking the old sheet off first and setting the new one as a first sheet would
+// polish each widget only once per step, but the bare style in between leaves its
+// marks on stateful layouts (dock and splitter sizes) and on widgets with a style of
+// their own, so a changed sheet is always set in place.
+void applyApplicationSheet(QApplication *application, const QString &sheet)
+{
+    if (application->styleSheet() != sheet)
+        application->setStyleSheet(sheet);
+}
+
 QString appDir()
 {
     return QCoreApplication::applicationDirPath();
@@ -441,7 +453,7 @@ void ZrResourceMgr::setCurrentSkin(const QString &name)
     sheet = fitUserScreen(sheet, scale);
     // Without widgets there is nothing to style; the packages and the signal still count.
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        application->setStyleSheet(sheet);
+        applyApplicationSheet(application, sheet);
     Q_EMIT skinChanged(m_strCurrentSkin);
 }
 

@@ -140,6 +140,8 @@ private Q_SLOTS:
     void cleanup();
 
     void noPortalMeansLight();
+    void sessionWithoutBusIsNotAsked_data();
+    void sessionWithoutBusIsNotAsked();
     void realPortalIsFollowedLive();
     void accentAndSchemeFromTheSettingsInterface();
 
@@ -200,6 +202,57 @@ void tst_PortalAppearance::noPortalMeansLight()
     resources->setCurrentSkin(QStringLiteral("Tide"));
     QVERIFY(!resources->isDarkVariantApplied());
     QCOMPARE(probeColor(probe), QColor(0xf0, 0xf0, 0xf0));
+}
+
+void tst_PortalAppearance::sessionWithoutBusIsNotAsked_data()
+{
+    QTest::addColumn<bool>("busAddress");
+    QTest::addColumn<bool>("busSocket");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("neither an address nor a socket") << false << false << false;
+    QTest::newRow("an address in the environment") << true << false << true;
+    QTest::newRow("the bus socket in the runtime folder") << false << true << true;
+}
+
+// Outside a desktop session (a service, a build machine) there is no bus to ask: the
+// appearance has no preference without a connection being tried.
+void tst_PortalAppearance::sessionWithoutBusIsNotAsked()
+{
+    QFETCH(bool, busAddress);
+    QFETCH(bool, busSocket);
+    QFETCH(bool, asked);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    if (busSocket) {
+        QFile socket(runtime.filePath(QStringLiteral("bus")));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+    }
+    const auto restore = [](const char *name, bool was, const QByteArray &value) {
+        if (was)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    const bool hadAddress = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    // A bus that is not there: the connection fails at once, where one is tried.
+    if (busAddress)
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                "unix:path=" + runtime.filePath(QStringLiteral("none")).toLocal8Bit());
+    else
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    std::unique_ptr<SystemAppearance> appearance(ZrPrivate::createSystemAppearance());
+    restore("DBUS_SESSION_BUS_ADDRESS", hadAddress, address);
+    restore("XDG_RUNTIME_DIR", hadRuntime, runtimeDir);
+
+    // The portal's reader is a class of its own; the one without a preference is not.
+    QCOMPARE(appearance->metaObject() != &SystemAppearance::staticMetaObject, asked);
+    QCOMPARE(appearance->colorScheme(), ColorScheme::NoPreference);
+    QVERIFY(!appearance->accentColor().isValid());
 }
 
 void tst_PortalAppearance::realPortalIsFollowedLive()

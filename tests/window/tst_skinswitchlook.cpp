@@ -1,0 +1,341 @@
+#include "gallerypage.h"
+
+#include <ZrDialogBase.h>
+#include <ZrResourceMgr.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResource>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+// A skin switch must leave every window looking exactly as the toolkit's own
+// qApp->setStyleSheet() of the same sheet leaves it: windows shown during the switch,
+// windows and framed dialogs opened after it, pages hidden during it and popups shown
+// after it. Each row builds the same windows twice, switches once through the library
+// and once through qApp->setStyleSheet() alone, and compares grabs of every window.
+// The skins are the demo's: Daylight (a folder) and Midnight (a package holding a
+// package), laid out beside the executable by the build.
+class tst_SkinSwitchLook : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Moment { Shown, OpenedAfter };
+    Q_ENUM(Moment)
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void switchLooksAsTheToolkitsSwitch_data();
+    void switchLooksAsTheToolkitsSwitch();
+    void reapplyingTheSkinKeepsTheLook();
+
+private:
+    const QString m_skins[2] = {QStringLiteral("Daylight"), QStringLiteral("Midnight")};
+    QString m_sheets[2];
+};
+
+namespace {
+
+// The windows of one row and what to do once the switch is over.
+struct Scene
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    std::function<void()> reveal = [] {
+    };
+    // Windows that appear only when revealed (popups).
+    std::function<QList<QWidget *>()> extraWindows = [] {
+        return QList<QWidget *>();
+    };
+};
+
+class FramedDialog : public ZrDialogBase
+{
+public:
+    FramedDialog()
+    {
+        auto *client = new QFrame(this);
+        client->setObjectName(QStringLiteral("zrDialogExClient"));
+        auto *layout = new QVBoxLayout(client);
+        layout->addWidget(new QLabel(QStringLiteral("A framed dialog")));
+        layout->addWidget(new QLineEdit(QStringLiteral("Text")));
+        layout->addWidget(new QPushButton(QStringLiteral("OK")));
+        auto *outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(client);
+        postCreateDerivedDialog(true, false, nullptr);
+        resize(360, 240);
+    }
+};
+
+// A window of every standard widget, plus widgets with a sheet and a style of their own.
+std::unique_ptr<QWidget> galleryWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QStringLiteral("demoWindow"));
+    auto *layout = new QVBoxLayout(window.get());
+    layout->addWidget(new GalleryPage);
+    auto *ownSheet = new QPushButton(QStringLiteral("Own sheet"));
+    ownSheet->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid #c04000; padding: 4px; }"));
+    layout->addWidget(ownSheet);
+    auto *ownStyle = new QSpinBox;
+    ownStyle->setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    layout->addWidget(ownStyle);
+    window->resize(900, 700);
+    return window;
+}
+
+QComboBox *comboWithItems()
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("formatCombo"));
+    combo->addItems(
+        {QStringLiteral("MP4"), QStringLiteral("MKV"), QStringLiteral("AVI"), QStringLiteral("MOV")});
+    return combo;
+}
+
+Scene makeScene(const QString &kind)
+{
+    Scene scene;
+    if (kind == QLatin1String("gallery")) {
+        scene.windows.push_back(galleryWindow());
+    } else if (kind == QLatin1String("hidden tab")) {
+        auto window = std::make_unique<QWidget>();
+        auto *tabs = new QTabWidget;
+        tabs->addTab(new QLabel(QStringLiteral("First page")), QStringLiteral("First"));
+        tabs->addTab(new GalleryPage, QStringLiteral("Gallery"));
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(tabs);
+        window->resize(900, 700);
+        scene.reveal = [tabs] {
+            tabs->setCurrentIndex(1);
+        };
+        scene.windows.push_back(std::move(window));
+    } else if (kind == QLatin1String("combo popup")) {
+        auto window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        QComboBox *combo = comboWithItems();
+        layout->addWidget(combo);
+        layout->addStretch();
+        window->resize(300, 200);
+        scene.reveal = [combo] {
+            combo->showPopup();
+        };
+        scene.extraWindows = [combo] {
+            return QList<QWidget *>{combo->view()->window()};
+        };
+        scene.windows.push_back(std::move(window));
+    } else if (kind == QLatin1String("framed dialog")) {
+        scene.windows.push_back(std::make_unique<FramedDialog>());
+    }
+    return scene;
+}
+
+void showAll(Scene &scene)
+{
+    for (const auto &window : scene.windows) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Focus (and with it the text cursor) arrives with activation.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+}
+
+// Every window's picture and mask.
+struct Look
+{
+    QList<QImage> images;
+    QList<QRegion> masks;
+};
+
+Look lookOf(Scene &scene)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QList<QWidget *> windows;
+    for (const auto &window : scene.windows)
+        windows.append(window.get());
+    windows += scene.extraWindows();
+    Look look;
+    for (QWidget *window : windows) {
+        look.images.append(window->grab().toImage());
+        look.masks.append(window->mask());
+    }
+    return look;
+}
+
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+// What the library's windows do on skinChanged, for the toolkit's side.
+void announce(Scene &scene)
+{
+    for (const auto &window : scene.windows) {
+        if (auto *dialog = qobject_cast<ZrDialogBase *>(window.get()))
+            dialog->on_skinChanged(QString());
+    }
+}
+
+} // namespace
+
+void tst_SkinSwitchLook::initTestCase()
+{
+    // A blinking text cursor would make two grabs of one look differ.
+    QApplication::setCursorFlashTime(0);
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY2(resources->isSkinInstalled(m_skins[i]), qPrintable(m_skins[i]));
+        resources->setCurrentSkin(m_skins[i]);
+        m_sheets[i] = qApp->styleSheet();
+        QVERIFY(!m_sheets[i].isEmpty());
+    }
+    QVERIFY(m_sheets[0] != m_sheets[1]);
+    // Midnight's packages stay mounted while the toolkit's side applies its sheet, as
+    // the library has them mounted while it applies it.
+    QVERIFY(QResource::registerResource(resources->skinDir() + QStringLiteral("/Midnight.rcc"),
+                                        QStringLiteral(":/skin/Midnight")));
+    QVERIFY(QResource::registerResource(QStringLiteral(":/skin/Midnight/titlebuttons.rcc"),
+                                        QStringLiteral(":/skin/Midnight")));
+}
+
+void tst_SkinSwitchLook::cleanupTestCase()
+{
+    ZrResourceMgr::release();
+}
+
+void tst_SkinSwitchLook::switchLooksAsTheToolkitsSwitch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<int>("from");
+
+    for (int from = 0; from < 2; ++from) {
+        const QByteArray direction = from ? " to Daylight" : " to Midnight";
+        QTest::newRow(("shown window" + direction).constData())
+            << QStringLiteral("gallery") << Moment::Shown << from;
+        QTest::newRow(("window opened after the switch" + direction).constData())
+            << QStringLiteral("gallery") << Moment::OpenedAfter << from;
+        QTest::newRow(("hidden tab shown after the switch" + direction).constData())
+            << QStringLiteral("hidden tab") << Moment::Shown << from;
+        QTest::newRow(("combo popup shown after the switch" + direction).constData())
+            << QStringLiteral("combo popup") << Moment::Shown << from;
+        QTest::newRow(("shown framed dialog" + direction).constData())
+            << QStringLiteral("framed dialog") << Moment::Shown << from;
+        QTest::newRow(("framed dialog opened after the switch" + direction).constData())
+            << QStringLiteral("framed dialog") << Moment::OpenedAfter << from;
+    }
+}
+
+void tst_SkinSwitchLook::switchLooksAsTheToolkitsSwitch()
+{
+    QFETCH(QString, kind);
+    QFETCH(Moment, moment);
+    QFETCH(int, from);
+    const int to = 1 - from;
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+
+    // The library's switch.
+    resources->setCurrentSkin(m_skins[from]);
+    Scene ours;
+    if (moment == Moment::Shown) {
+        ours = makeScene(kind);
+        showAll(ours);
+    }
+    const Look before = moment == Moment::Shown ? lookOf(ours) : Look();
+    resources->setCurrentSkin(m_skins[to]);
+    QCOMPARE(qApp->styleSheet(), m_sheets[to]);
+    if (moment == Moment::OpenedAfter) {
+        ours = makeScene(kind);
+        showAll(ours);
+    }
+    ours.reveal();
+    const Look oursLook = lookOf(ours);
+    ours = Scene();
+
+    // The toolkit's switch of the same sheets.
+    qApp->setStyleSheet(m_sheets[from]);
+    Scene theirs;
+    if (moment == Moment::Shown) {
+        theirs = makeScene(kind);
+        showAll(theirs);
+        announce(theirs);
+    }
+    qApp->setStyleSheet(m_sheets[to]);
+    if (moment == Moment::OpenedAfter) {
+        theirs = makeScene(kind);
+        showAll(theirs);
+    }
+    announce(theirs);
+    theirs.reveal();
+    const Look theirsLook = lookOf(theirs);
+    theirs = Scene();
+
+    QCOMPARE(oursLook.images.size(), theirsLook.images.size());
+    for (qsizetype i = 0; i < oursLook.images.size(); ++i) {
+        QCOMPARE(oursLook.images.at(i).size(), theirsLook.images.at(i).size());
+        if (qEnvironmentVariableIsSet("I29_DUMP") && oursLook.images.at(i) != theirsLook.images.at(i)) {
+            oursLook.images.at(i).save(QStringLiteral("/tmp/i29exp/ours.png"));
+            theirsLook.images.at(i).save(QStringLiteral("/tmp/i29exp/theirs.png"));
+        }
+        QVERIFY2(oursLook.images.at(i) == theirsLook.images.at(i),
+                 qPrintable(QStringLiteral("window %1").arg(i)));
+        QCOMPARE(oursLook.masks.at(i), theirsLook.masks.at(i));
+        // The skins differ where it shows: the switch did change the picture.
+        if (!before.images.isEmpty() && i < before.images.size() && kind != QLatin1String("hidden tab"))
+            QVERIFY(before.images.at(i) != oursLook.images.at(i));
+    }
+}
+
+void tst_SkinSwitchLook::reapplyingTheSkinKeepsTheLook()
+{
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    resources->setCurrentSkin(m_skins[1]);
+    Scene scene = makeScene(QStringLiteral("gallery"));
+    showAll(scene);
+    const Look first = lookOf(scene);
+
+    // The same sheet is not applied again: no widget is restyled.
+    StyleChangeCounter counter;
+    const QList<QWidget *> widgets = scene.windows.front()->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        widget->installEventFilter(&counter);
+    QSignalSpy changed(resources, &ZrResourceMgr::skinChanged);
+    resources->setCurrentSkin(m_skins[1]);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(qApp->styleSheet(), m_sheets[1]);
+    QCOMPARE(counter.count, 0);
+    const Look again = lookOf(scene);
+    QCOMPARE(again.images, first.images);
+
+    // A different sheet does reach them.
+    resources->setCurrentSkin(m_skins[0]);
+    QVERIFY(counter.count >= widgets.size());
+}
+
+QTEST_MAIN(tst_SkinSwitchLook)
+#include "tst_skinswitchlook.moc"
