@@ -123,6 +123,11 @@ if [[ -n $svg_version ]] \
     log "WARNING: the archive offers no source of qt6-svg $svg_version: Qt for Windows is built without Svg"
     svg_version=""
 fi
+# The library needs Qt Svg: without its source a Windows Qt would be built for nothing.
+if [[ -z $svg_version ]] && grep -q 'COMPONENTS.* Svg' "$repo/CMakeLists.txt"; then
+    log "SKIPPED: the library needs Qt Svg and the archive gives no qt6-svg source; Qt for Windows is not built"
+    exit $skip_status
+fi
 
 key=$(
     {

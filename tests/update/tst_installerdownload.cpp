@@ -120,8 +120,10 @@ void tst_InstallerDownload::downloadsEndVerifiedOrLeaveNothing()
         QFile file(download.filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), m_content);
+#ifndef Q_OS_WIN // Windows files have no execute or other-user bits
         QVERIFY(file.permissions() & QFileDevice::ExeOwner);
         QVERIFY(!(file.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther)));
+#endif
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toLongLong(), qint64(m_content.size()));
         if (behaviour == Behaviour::CutOnce)

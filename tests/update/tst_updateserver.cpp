@@ -1,3 +1,4 @@
+#include "crypto_p.h"
 #include "fakeplatform.h"
 #include "installerdownload_p.h"
 
@@ -289,6 +290,8 @@ void tst_UpdateServer::signedAnswerAndInstallerFromTheServer()
 {
     // The maker's workflow: a key pair, the public key in the product, the server
     // signing with the private key and serving the installer.
+    if (!ZrPrivate::Crypto::available())
+        QSKIP("built without OpenSSL 3: no keys, no signed answers");
     QTemporaryDir maker;
     const QString keyFile = maker.filePath(QStringLiteral("maker.key"));
     const QString publicKey = runTool({QStringLiteral("generate"), keyFile});
