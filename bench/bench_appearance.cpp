@@ -15,6 +15,8 @@
 // The executable finds its skin/ and language/ folders beside itself, laid out by
 // the build. Run from a Release build; the offscreen platform is used by default.
 
+#include "formwindow.h"
+
 #include <ZrResourceMgr.h>
 
 #include <QApplication>
@@ -42,47 +44,6 @@ namespace {
 const QString skins[2] = {QStringLiteral("Daylight"), QStringLiteral("Midnight")};
 const QString languages[2] = {QStringLiteral("de"), QStringLiteral("zh_CN")};
 
-// A window of `count` widgets in group boxes of 50, the kinds a converter's forms use.
-std::unique_ptr<QWidget> makeWindow(int count)
-{
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("demoWindow"));
-    auto *grid = new QGridLayout(window.get());
-    int made = 0;
-    for (int group = 0; made < count; ++group) {
-        auto *box = new QGroupBox(QStringLiteral("Group %1").arg(group));
-        auto *layout = new QGridLayout(box);
-        ++made;
-        for (int i = 0; i < 49 && made < count; ++i, ++made) {
-            QWidget *widget = nullptr;
-            switch (i % 5) {
-            case 0:
-                widget = new QLabel(QStringLiteral("Label %1").arg(i));
-                break;
-            case 1:
-                widget = new QPushButton(QStringLiteral("Button %1").arg(i));
-                break;
-            case 2:
-                widget = new QLineEdit(QStringLiteral("Text %1").arg(i));
-                break;
-            case 3:
-                widget = new QCheckBox(QStringLiteral("Option %1").arg(i));
-                break;
-            default: {
-                auto *combo = new QComboBox;
-                combo->addItems({QStringLiteral("MP4"), QStringLiteral("MKV"), QStringLiteral("AVI")});
-                widget = combo;
-            }
-            }
-            layout->addWidget(widget, i / 7, i % 7);
-        }
-        grid->addWidget(box, group / 10, group % 10);
-    }
-    window->resize(1600, 1000);
-    window->show();
-    QCoreApplication::sendPostedEvents();
-    return window;
-}
 
 // The sheets the library composes for the two skins, as applied.
 const QString &composedSheet(int index)
