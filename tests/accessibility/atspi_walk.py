@@ -20,9 +20,11 @@ import time
 import pyatspi
 
 APP_NAME = "framework-a11y-showcase"
-KINDS = ["window", "messagebox", "progress", "waiting", "input", "color", "font", "about", "update"]
-# Kinds whose title bar closes them (the waiting dialog has none and refuses to close).
-CLOSABLE = [kind for kind in KINDS if kind != "waiting"]
+KINDS = ["window", "messagebox", "progress", "waiting", "input", "color", "font", "about", "update",
+         "mainwindow", "hosted", "native", "dialogex"]
+# Kinds whose title bar closes them (the waiting dialog has none and refuses to close;
+# the native main window's frame is the window manager's).
+CLOSABLE = [kind for kind in KINDS if kind not in ("waiting", "native")]
 TITLE_BUTTONS = {"Minimize", "Maximize", "Restore", "Close", "Menu"}
 GERMAN_BUTTONS = {"Minimize": "Minimieren", "Maximize": "Maximieren", "Restore": "Wiederherstellen",
                   "Close": "Schließen"}
@@ -237,7 +239,13 @@ def main():
             check_names(kind, window)
             check_custom_widgets(kind, window)
             if kind in CLOSABLE:
+                # The tree of a large dialog may still be filling in over the bus.
                 close = title_buttons(window).get("Close")
+                end = time.monotonic() + 5
+                while close is None and time.monotonic() < end:
+                    time.sleep(0.1)
+                    window = shown_window(app) or window
+                    close = title_buttons(window).get("Close")
                 if close is None:
                     fail(kind + ": no Close push button")
                 else:

@@ -3,17 +3,26 @@
 
 #include <ZrAboutDlg.h>
 #include <ZrColorDialog.h>
+#include <ZrDialogEx.h>
 #include <ZrFontDialog.h>
 #include <ZrInputDialog.h>
+#include <ZrMainWindow.h>
+#include <ZrMainWindowBase.h>
 #include <ZrMessageBox.h>
+#include <ZrNativeMainWindow.h>
 #include <ZrProgressDialog.h>
 #include <ZrUpdateDialog.h>
 #include <ZrWaitingWidget.h>
 #include <ZrWidgetBase.h>
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTranslator>
@@ -49,11 +58,63 @@ public:
     }
 };
 
+// The frameless main window with the standard menus in its extended title bar.
+class MainWindow : public ZrMainWindowBase
+{
+public:
+    MainWindow()
+    {
+        setObjectName(QStringLiteral("showcaseMainWindow"));
+        setWindowTitle(QStringLiteral("Showcase"));
+        auto *outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *client = new QFrame(this);
+        client->setObjectName(QStringLiteral("zrMainWindowClient"));
+        auto *layout = new QVBoxLayout(client);
+        auto *edit = new QLineEdit(client);
+        edit->setAccessibleName(QStringLiteral("Document name"));
+        layout->addWidget(edit);
+        outer->addWidget(client);
+        auto *bar = new QMenuBar(this);
+        bar->addMenu(QStringLiteral("&File"));
+        appendStandardMenus(bar);
+        postCreateDerivedMainWindow(true, true, bar);
+        resize(560, 360);
+    }
+};
+
+// An application's own QMainWindow and QDialog, as the hosts frame them.
+inline QMainWindow *hostedContent()
+{
+    auto *content = new QMainWindow;
+    content->setWindowTitle(QStringLiteral("Editor"));
+    content->menuBar()->addMenu(QStringLiteral("&File"));
+    auto *edit = new QLineEdit;
+    edit->setAccessibleName(QStringLiteral("Document name"));
+    content->setCentralWidget(edit);
+    return content;
+}
+
+inline QDialog *dialogContent()
+{
+    auto *content = new QDialog;
+    content->setWindowTitle(QStringLiteral("Options"));
+    auto *form = new QFormLayout(content);
+    form->addRow(QStringLiteral("Output folder:"), new QLineEdit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, content, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, content, &QDialog::reject);
+    form->addRow(buttons);
+    return content;
+}
+
 inline QStringList kinds()
 {
-    return {QStringLiteral("window"),  QStringLiteral("messagebox"), QStringLiteral("progress"),
-            QStringLiteral("waiting"), QStringLiteral("input"),      QStringLiteral("color"),
-            QStringLiteral("font"),    QStringLiteral("about"),      QStringLiteral("update")};
+    return {QStringLiteral("window"),     QStringLiteral("messagebox"), QStringLiteral("progress"),
+            QStringLiteral("waiting"),    QStringLiteral("input"),      QStringLiteral("color"),
+            QStringLiteral("font"),       QStringLiteral("about"),      QStringLiteral("update"),
+            QStringLiteral("mainwindow"), QStringLiteral("hosted"),     QStringLiteral("native"),
+            QStringLiteral("dialogex")};
 }
 
 inline QString waitingMovie()
@@ -97,6 +158,24 @@ inline QWidget *create(const QString &kind)
         window = new ZrAboutDlg;
     } else if (kind == QLatin1String("update")) {
         window = new ZrUpdateDialog;
+    } else if (kind == QLatin1String("mainwindow")) {
+        window = new MainWindow;
+    } else if (kind == QLatin1String("hosted")) {
+        auto *host = new ZrMainWindow;
+        host->setContentWindow(hostedContent(), true);
+        window = host;
+    } else if (kind == QLatin1String("native")) {
+        auto *native = new ZrNativeMainWindow;
+        auto *edit = new QLineEdit;
+        edit->setAccessibleName(QStringLiteral("Document name"));
+        native->setCentralWidget(edit);
+        native->appendStandardMenus(native->menuBar());
+        native->resize(560, 360);
+        window = native;
+    } else if (kind == QLatin1String("dialogex")) {
+        auto *host = new ZrDialogEx;
+        host->setContentWindow(dialogContent(), true);
+        window = host;
     }
     if (window)
         window->setAttribute(Qt::WA_DeleteOnClose);
