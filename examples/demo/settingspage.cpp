@@ -240,9 +240,14 @@ void SettingsPage::refresh()
     const ZrProductInfo *product = ZrProductInfo::instance();
     const ZrResourceMgr *resources = ZrResourceMgr::instance();
 
-    for (int i = 0; i < m_folders.size(); ++i) {
-        if (!m_folders.at(i)->hasFocus())
-            m_folders.at(i)->setText((settings->*folderSettings[i].get)());
+    // One edit per folder setting, in the same order.
+    qsizetype row = 0;
+    for (const FolderSetting &setting : folderSettings) {
+        if (row >= m_folders.size())
+            break;
+        QLineEdit *edit = m_folders.at(row++);
+        if (!edit->hasFocus())
+            edit->setText((settings->*setting.get)());
     }
     {
         const QSignalBlocker blocker(m_snapshotFormat);

@@ -92,7 +92,10 @@ std::unique_ptr<QWidget> galleryWindow()
     ownSheet->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid #c04000; padding: 4px; }"));
     layout->addWidget(ownSheet);
     auto *ownStyle = new QSpinBox;
-    ownStyle->setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    // setStyle() does not take the style: the widget keeps it as a child.
+    QStyle *windowsStyle = QStyleFactory::create(QStringLiteral("Windows"));
+    windowsStyle->setParent(ownStyle);
+    ownStyle->setStyle(windowsStyle);
     layout->addWidget(ownStyle);
     window->resize(900, 700);
     return window;
