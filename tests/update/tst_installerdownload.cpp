@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,6 +146,11 @@ void tst_InstallerDownload::announcementLargerThanTheDiskIsRefusedBeforeWriting(
     QVERIFY(server.listen());
     server.content = m_content;
     QTemporaryDir folder;
+    // Where the mount table does not show the folder's file system (a chroot, say), the
+    // free space cannot be read and the download is bounded by the announced size only.
+    const QStorageInfo storage(folder.path());
+    if (!storage.isValid() || storage.bytesAvailable() < 0)
+        QSKIP("the free space of the temporary folder's file system cannot be read here");
     QNetworkAccessManager manager;
     InstallerDownload download(&manager);
     QSignalSpy finished(&download, &InstallerDownload::finished);
