@@ -22,8 +22,9 @@ QString installerFileName(const QUrl &url)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.+-]{0,127}$"));
     const QString name = url.fileName(QUrl::FullyDecoded);
-    return plain.match(name).hasMatch() && !name.endsWith(QLatin1String(".part")) ? name
-                                                                                  : QStringLiteral("installer");
+    return plain.match(name).hasMatch() && !name.endsWith(QLatin1String(".part"))
+        ? name
+        : QStringLiteral("installer");
 }
 
 InstallerDownload::InstallerDownload(QNetworkAccessManager *manager, QObject *parent)
@@ -88,14 +89,16 @@ bool InstallerDownload::openPart()
 {
     m_file = std::make_unique<QFile>(m_partPath);
     // Owner only: nobody else may swap or read what will be run.
-    return m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void InstallerDownload::request()
 {
     QNetworkRequest request(m_url);
     request.setTransferTimeout(m_transferTimeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     m_requestedFrom = m_written;
     if (m_written > 0)
@@ -144,6 +147,7 @@ void InstallerDownload::onReadyRead()
             return; // an error status: finished() reports it
         }
         m_checkedStatus = true;
+        m_replyStart = m_written;
     }
     while (reply->bytesAvailable() > 0) {
         const QByteArray data = reply->read(readChunk);
@@ -188,7 +192,13 @@ void InstallerDownload::onFinished()
         return;
     }
     const bool httpRefusal = status >= 400;
-    if (error == QNetworkReply::NoError && !httpRefusal && m_written < m_size && m_resumes >= maximumResumes) {
+    // A reply that stops before its own length broke off, whatever the network stack
+    // calls it (a closed connection is reported as an error only sometimes).
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool brokeOff =
+        m_checkedStatus && length.isValid() && m_written - m_replyStart < length.toLongLong();
+    if (error == QNetworkReply::NoError && !brokeOff && !httpRefusal && m_written < m_size
+        && m_resumes >= maximumResumes) {
         fail(Failure::WrongSize);
         return;
     }
@@ -223,7 +233,8 @@ void InstallerDownload::succeed()
         fail(Failure::CannotWrite);
         return;
     }
-    QFile::setPermissions(m_finalPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_finalPath,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_done = true;
     m_failure = Failure::None;
     Q_EMIT finished(true);

@@ -91,6 +91,7 @@ private:
     QString m_finalPath;
     qint64 m_written = 0;
     qint64 m_requestedFrom = 0;
+    qint64 m_replyStart = 0; ///< m_written when the current reply's body began
     bool m_checkedStatus = false;
     int m_resumes = 0;
     int m_transferTimeout = 30000;
