@@ -5,14 +5,23 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringView>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <array>
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ZrPrivate {
 
@@ -35,19 +44,90 @@ QSize fittedSize(const QSize &own, int pixels)
     return base.scaled(pixels, pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+// Bumped whenever the pictures would come out differently, so that files of an
+// earlier release are not taken for this one's.
+constexpr char pictureVersion[] = "g1";
+// No glyph's PNG comes near this; a larger file is not one of ours.
+constexpr qint64 largestPicture = 8 << 20;
+
+quint32 crc32(const char *data, qsizetype size)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xffffffffu;
+    for (qsizetype i = 0; i < size; ++i)
+        crc = table[(crc ^ quint8(data[i])) & 0xff] ^ (crc >> 8);
+    return crc ^ 0xffffffffu;
+}
+
+quint32 bigEndian32(const char *at)
+{
+    return quint32(quint8(at[0])) << 24 | quint32(quint8(at[1])) << 16 | quint32(quint8(at[2])) << 8
+        | quint32(quint8(at[3]));
+}
+
+// Whether `path` is the user's alone: no symbolic link, owned by the user, nothing
+// allowed to group or others; a directory or a regular file as asked.
+bool ownedByUserAlone(const QString &path, bool directory)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    if (directory ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode))
+        return false;
+    return status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+#else
+    const QFileInfo info(path);
+    return !info.isSymLink() && (directory ? info.isDir() : info.isFile());
+#endif
+}
+
+QString defaultFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/framework-glyphs");
+}
+
 } // namespace
 
 RecoloredSvgCache &RecoloredSvgCache::instance()
 {
-    static RecoloredSvgCache cache;
+    static RecoloredSvgCache cache(defaultFolder());
     return cache;
 }
 
-RecoloredSvgCache::RecoloredSvgCache() = default;
+RecoloredSvgCache::RecoloredSvgCache(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QString path = QDir::cleanPath(folder);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    if (ownedByUserAlone(path, true))
+        m_persistent = path;
+    else
+        qWarning("The picture cache \"%s\" is not the user's alone; skin pictures are rendered for this "
+                 "process only",
+                 qPrintable(path));
+}
+
 RecoloredSvgCache::~RecoloredSvgCache() = default;
 
 bool RecoloredSvgCache::ensureFolder()
 {
+    if (!m_persistent.isEmpty())
+        return true;
     if (!m_folder) {
         m_folder =
             std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/framework-glyphs-XXXXXX"));
@@ -57,6 +137,79 @@ bool RecoloredSvgCache::ensureFolder()
         }
     }
     return true;
+}
+
+QString RecoloredSvgCache::folderPath(const QString &name) const
+{
+    return m_persistent.isEmpty() ? m_folder->filePath(name) : m_persistent + QLatin1Char('/') + name;
+}
+
+bool RecoloredSvgCache::isWellFormedPng(const QByteArray &data, int pixels)
+{
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (data.size() < 8 || !data.startsWith(QByteArrayView(signature, 8)))
+        return false;
+    qsizetype at = 8;
+    bool first = true;
+    while (data.size() - at >= 12) {
+        const quint32 length = bigEndian32(data.constData() + at);
+        if (length > quint32(data.size() - at - 12))
+            return false;
+        const char *type = data.constData() + at + 4;
+        if (bigEndian32(type + 4 + length) != crc32(type, 4 + qsizetype(length)))
+            return false;
+        const QByteArrayView name(type, 4);
+        if (first) {
+            if (name != "IHDR" || length != 13)
+                return false;
+            const quint32 width = bigEndian32(type + 4);
+            const quint32 height = bigEndian32(type + 8);
+            const quint32 longer = qMax(width, height);
+            if (width == 0 || height == 0
+                || (pixels > 0 ? longer != quint32(pixels) : longer > 4 * maximumPixels))
+                return false;
+            first = false;
+        }
+        at += 12 + qsizetype(length);
+        if (name == "IEND")
+            return at == data.size();
+    }
+    return false;
+}
+
+bool RecoloredSvgCache::reusable(const QString &path, int pixels) const
+{
+    if (m_persistent.isEmpty() || !ownedByUserAlone(path, false))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestPicture)
+        return false;
+    return isWellFormedPng(file.readAll(), pixels);
+}
+
+bool RecoloredSvgCache::store(const QImage &image, const QString &path)
+{
+    if (image.isNull())
+        return false;
+    if (m_persistent.isEmpty())
+        return image.save(path, "PNG");
+    // A link or anything but a file of the user's goes first: nothing is written
+    // through it.
+    if (QFileInfo(path).isSymLink() || (QFileInfo::exists(path) && !ownedByUserAlone(path, false))) {
+        if (!QFile::remove(path))
+            QDir().rmdir(path);
+    }
+    // Written beside and renamed into place: another process never reads half a file.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QImage RecoloredSvgCache::render(const QByteArray &svg, const QColor &color, const QSize &size)
@@ -82,30 +235,51 @@ QString RecoloredSvgCache::imageFile(const QString &svgPath, const QColor &color
         return QString();
     const QByteArray svg = file.readAll();
     const qreal ratio = deviceRatio();
-    const QString key =
-        QString::fromLatin1(QCryptographicHash::hash(svg, QCryptographicHash::Sha1).toHex().left(20))
+    const QString key = QLatin1String(pictureVersion) + QLatin1Char('-')
+        + QString::fromLatin1(QCryptographicHash::hash(svg, QCryptographicHash::Sha256).toHex().left(32))
         + QLatin1Char('-') + color.name(QColor::HexArgb).mid(1) + QLatin1Char('-') + QString::number(pixels)
         + QLatin1Char('-') + QString::number(ratio);
     const auto known = m_files.constFind(key);
     if (known != m_files.cend())
         return *known;
+    if (!ensureFolder())
+        return QString();
+
+    const QString path = folderPath(key + QStringLiteral(".png"));
+    const int factor = ratio > 1.0 ? int(std::ceil(ratio)) : 1;
+    const QString large = folderPath(key + QStringLiteral("@%1x.png").arg(factor));
+    // A picture an earlier process left, when it checks out; else drawn again over it.
+    if (reusable(path, pixels) && (factor == 1 || reusable(large, pixels * factor))) {
+        m_files.insert(key, path);
+        return path;
+    }
 
     QSvgRenderer probe(svg);
-    if (!probe.isValid() || !ensureFolder())
+    if (!probe.isValid())
         return QString();
     const QSize size = fittedSize(probe.defaultSize(), pixels);
-    const QString path = m_folder->filePath(key + QStringLiteral(".png"));
     ++m_renders;
-    if (!render(svg, color, size).save(path, "PNG"))
-        return QString();
-    if (ratio > 1.0) {
-        const int factor = int(std::ceil(ratio));
-        const QString large = m_folder->filePath(key + QStringLiteral("@%1x.png").arg(factor));
-        ++m_renders;
-        render(svg, color, size * factor).save(large, "PNG");
+    const QImage picture = render(svg, color, size);
+    QString stored = path;
+    if (!store(picture, stored)) {
+        // The cache folder went away, filled up or has something else in the way:
+        // this process's own folder from now on.
+        if (m_persistent.isEmpty())
+            return QString();
+        m_persistent.clear();
+        m_files.clear();
+        if (!ensureFolder())
+            return QString();
+        stored = folderPath(key + QStringLiteral(".png"));
+        if (!store(picture, stored))
+            return QString();
     }
-    m_files.insert(key, path);
-    return path;
+    if (factor > 1) {
+        ++m_renders;
+        store(render(svg, color, size * factor), folderPath(key + QStringLiteral("@%1x.png").arg(factor)));
+    }
+    m_files.insert(key, stored);
+    return stored;
 }
 
 QString recolorSvgReferences(const QString &sheet, const SkinColors &colors, double scale)

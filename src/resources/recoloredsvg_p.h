@@ -18,14 +18,26 @@ class SkinColors;
 /*
  * SVG images of a skin drawn in one of its colours. Every "currentColor" of the
  * image's text is that colour; the picture is rendered once per image, colour and
- * size into a PNG file of a folder that lives as long as the process, and a style
- * sheet names that file. Painting a widget then only draws a pixmap; switching
- * between skins or variants that ask for the same picture renders nothing again.
+ * size into a PNG file and a style sheet names that file. Painting a widget then only
+ * draws a pixmap; switching between skins or variants that ask for the same picture
+ * renders nothing again.
+ *
+ * The files stay in the user's cache folder ("framework-glyphs" in the generic cache
+ * location), named after the SVG text, the colour, the size and the device pixel
+ * ratio, so that later processes reuse them instead of rendering again. The folder
+ * is the user's alone (mode 0700, owned by the user, no symbolic link); a file is
+ * reused only when it is a regular file of the user's with no access for others
+ * and a complete, well-formed PNG (every chunk's checksum right) of the size asked
+ * for; anything else is rendered again over it. Where the folder cannot be had on
+ * those terms, the pictures go to a folder of the process's own, removed at its end.
  */
 class RecoloredSvgCache
 {
 public:
     static RecoloredSvgCache &instance();
+    /// A cache keeping its pictures in `folder` (created when missing); an empty or
+    /// unusable folder gives one of the process's own.
+    explicit RecoloredSvgCache(const QString &folder);
     ~RecoloredSvgCache();
 
     /// The PNG file of the SVG at `svgPath` in `color`, `pixels` on its longer side
@@ -36,13 +48,24 @@ public:
     /// The SVG text `svg` rendered with `color` for currentColor into `size`.
     static QImage render(const QByteArray &svg, const QColor &color, const QSize &size);
 
-    /// How many pictures were rendered since the process started.
+    /// How many pictures this cache rendered (pictures found in the folder excluded).
     int renderCount() const { return m_renders; }
 
-private:
-    RecoloredSvgCache();
-    bool ensureFolder();
+    /// The folder the pictures outlive the process in; empty while they go to a
+    /// folder of the process's own.
+    QString persistentFolder() const { return m_persistent; }
 
+    /// Whether `data` is a complete PNG whose chunks all check out, with a picture
+    /// `pixels` on its longer side (any size up to the largest allowed for 0).
+    static bool isWellFormedPng(const QByteArray &data, int pixels);
+
+private:
+    bool ensureFolder();
+    QString folderPath(const QString &name) const;
+    bool reusable(const QString &path, int pixels) const;
+    bool store(const QImage &image, const QString &path);
+
+    QString m_persistent;
     std::unique_ptr<QTemporaryDir> m_folder;
     QHash<QString, QString> m_files;
     int m_renders = 0;

@@ -1,10 +1,16 @@
 #include "recoloredsvg_p.h"
 #include "skincolors_p.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace ZrPrivate;
 
@@ -21,6 +27,11 @@ private Q_SLOTS:
     void recoloredSvgFollowsTheNamedColor_data();
     void recoloredSvgFollowsTheNamedColor();
     void recoloredSvgIsRenderedOncePerColorAndSize();
+    void recoloredSvgIsKeptForLaterProcesses();
+    void aSpoiltKeptPictureIsRenderedAgain_data();
+    void aSpoiltKeptPictureIsRenderedAgain();
+    void aPictureFolderOthersCanReachIsNotUsed_data();
+    void aPictureFolderOthersCanReachIsNotUsed();
     void svgReferencesThatCannotBeDrawnDropTheirDeclaration_data();
     void svgReferencesThatCannotBeDrawnDropTheirDeclaration();
 
@@ -181,7 +192,8 @@ void tst_SkinColors::recoloredSvgFollowsTheNamedColor()
 
 void tst_SkinColors::recoloredSvgIsRenderedOncePerColorAndSize()
 {
-    RecoloredSvgCache &cache = RecoloredSvgCache::instance();
+    QTemporaryDir folder;
+    RecoloredSvgCache cache(folder.filePath(QStringLiteral("glyphs")));
     const QString glyph = writeGlyph();
     const int before = cache.renderCount();
     const QString first = cache.imageFile(glyph, QColor(0x12, 0x34, 0x56), 24);
@@ -193,6 +205,207 @@ void tst_SkinColors::recoloredSvgIsRenderedOncePerColorAndSize()
     QCOMPARE(cache.renderCount(), before + 3);
     // The image's own size when the sheet names none.
     QCOMPARE(QImage(cache.imageFile(glyph, Qt::black, 0)).size(), QSize(16, 16));
+}
+
+#ifdef Q_OS_UNIX
+static int modeOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
+#endif
+
+void tst_SkinColors::recoloredSvgIsKeptForLaterProcesses()
+{
+    QTemporaryDir home;
+    // A folder that does not exist yet, two levels down.
+    const QString folder = home.filePath(QStringLiteral("cache/framework-glyphs"));
+    const QString glyph = writeGlyph();
+    const QColor color(0x12, 0x34, 0x56);
+    QString first;
+    {
+        RecoloredSvgCache earlier(folder);
+        QCOMPARE(earlier.persistentFolder(), folder);
+        first = earlier.imageFile(glyph, color, 24);
+        QCOMPARE(earlier.renderCount(), 1);
+    }
+    QCOMPARE(QFileInfo(first).absolutePath(), folder);
+#ifdef Q_OS_UNIX
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(modeOf(first), 0600);
+#endif
+    RecoloredSvgCache later(folder);
+    QCOMPARE(later.imageFile(glyph, color, 24), first);
+    QCOMPARE(later.renderCount(), 0);
+    // Another colour or size is a picture of its own.
+    QVERIFY(later.imageFile(glyph, color, 32) != first);
+    QVERIFY(later.imageFile(glyph, QColor(Qt::black), 24) != first);
+    QCOMPARE(later.renderCount(), 2);
+    // So is a changed image under the same path.
+    QFile svg(glyph);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    svg.close();
+    QTemporaryDir other;
+    const QString changed = other.filePath(QStringLiteral("glyph.svg"));
+    QFile out(changed);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(text).replace("r='2'", "r='3'"));
+    out.close();
+    RecoloredSvgCache third(folder);
+    QVERIFY(third.imageFile(changed, color, 24) != first);
+    QCOMPARE(third.renderCount(), 1);
+}
+
+void tst_SkinColors::aSpoiltKeptPictureIsRenderedAgain_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::newRow("not a picture") << "garbage";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("cut short") << "truncated";
+    QTest::newRow("a changed byte") << "flipped";
+    QTest::newRow("bytes after the end") << "appended";
+    QTest::newRow("a picture of another size") << "other size";
+    QTest::newRow("huge length field") << "huge chunk";
+#ifdef Q_OS_UNIX
+    QTest::newRow("readable by others") << "mode 0644";
+    QTest::newRow("a link to a good picture") << "symlink";
+    QTest::newRow("a folder in its place") << "folder";
+#endif
+}
+
+void tst_SkinColors::aSpoiltKeptPictureIsRenderedAgain()
+{
+    QFETCH(QString, spoil);
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("glyphs"));
+    const QString glyph = writeGlyph();
+    const QColor color(0x2a, 0x5b, 0xd7);
+    const QString file = RecoloredSvgCache(folder).imageFile(glyph, color, 24);
+    QFile picture(file);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    const QByteArray good = picture.readAll();
+    picture.close();
+    QVERIFY(RecoloredSvgCache::isWellFormedPng(good, 24));
+
+    const auto rewrite = [&file](const QByteArray &bytes) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    if (spoil == QLatin1String("garbage")) {
+        rewrite("this is no picture at all");
+    } else if (spoil == QLatin1String("empty")) {
+        rewrite(QByteArray());
+    } else if (spoil == QLatin1String("truncated")) {
+        rewrite(good.left(good.size() - 20));
+    } else if (spoil == QLatin1String("flipped")) {
+        QByteArray bytes = good;
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x40);
+        rewrite(bytes);
+    } else if (spoil == QLatin1String("appended")) {
+        rewrite(good + "tail");
+    } else if (spoil == QLatin1String("other size")) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage small(16, 16, QImage::Format_ARGB32);
+        small.fill(Qt::green);
+        QVERIFY(small.save(&buffer, "PNG"));
+        rewrite(bytes);
+    } else if (spoil == QLatin1String("huge chunk")) {
+        QByteArray bytes = good;
+        bytes.replace(8, 4, QByteArray("\x7f\xff\xff\xff", 4));
+        rewrite(bytes);
+    }
+#ifdef Q_OS_UNIX
+    else if (spoil == QLatin1String("mode 0644")) {
+        QVERIFY(QFile::setPermissions(file,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    } else if (spoil == QLatin1String("symlink")) {
+        const QString elsewhere = home.filePath(QStringLiteral("elsewhere.png"));
+        QVERIFY(QFile::rename(file, elsewhere));
+        QVERIFY(QFile::link(elsewhere, file));
+    } else if (spoil == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        QFile inside(file + QStringLiteral("/something"));
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+    }
+#endif
+
+    RecoloredSvgCache later(folder);
+    const QString again = later.imageFile(glyph, color, 24);
+    QVERIFY(!again.isEmpty());
+    QCOMPARE(later.renderCount(), 1);
+    const QImage image(again);
+    QCOMPARE(image.size(), QSize(24, 24));
+    QCOMPARE(image.pixelColor(12, 12), color);
+#ifdef Q_OS_UNIX
+    if (spoil == QLatin1String("symlink")) {
+        // The link itself was replaced; what it pointed at is untouched.
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QFile elsewhere(home.filePath(QStringLiteral("elsewhere.png")));
+        QVERIFY(elsewhere.open(QIODevice::ReadOnly));
+        QCOMPARE(elsewhere.readAll(), good);
+    }
+#endif
+    if (spoil == QLatin1String("folder")) {
+        // Nothing can be written in its place: the picture goes elsewhere.
+        QVERIFY(again != file);
+        QVERIFY(QFileInfo(file).isDir());
+    } else {
+        // Drawn again in its place, and taken as it is from then on.
+        QCOMPARE(again, file);
+        QCOMPARE(RecoloredSvgCache(folder).renderCount(), 0);
+        RecoloredSvgCache third(folder);
+        QCOMPARE(third.imageFile(glyph, color, 24), file);
+        QCOMPARE(third.renderCount(), 0);
+    }
+}
+
+void tst_SkinColors::aPictureFolderOthersCanReachIsNotUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+#ifdef Q_OS_UNIX
+    QTest::newRow("writable by the group") << "mode 0770";
+    QTest::newRow("readable by others") << "mode 0705";
+    QTest::newRow("a link to a folder") << "symlink";
+#endif
+    QTest::newRow("a file") << "file";
+}
+
+void tst_SkinColors::aPictureFolderOthersCanReachIsNotUsed()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("glyphs"));
+    if (kind == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (kind == QLatin1String("symlink")) {
+        QVERIFY(QDir().mkdir(home.filePath(QStringLiteral("real")),
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::link(home.filePath(QStringLiteral("real")), folder));
+    } else {
+        QVERIFY(QDir().mkdir(folder));
+        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        QVERIFY(QFile::setPermissions(folder,
+                                      kind == QLatin1String("mode 0770")
+                                          ? owner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                              | QFileDevice::ExeGroup
+                                          : owner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    }
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("The picture cache .* is not the user's alone.*")));
+    RecoloredSvgCache cache(folder);
+    QVERIFY(cache.persistentFolder().isEmpty());
+    // The pictures are still drawn, in a folder of the process's own.
+    const QString file = cache.imageFile(writeGlyph(), QColor(Qt::black), 24);
+    QVERIFY(!file.isEmpty());
+    QVERIFY(!file.startsWith(home.path()));
+    QCOMPARE(QImage(file).size(), QSize(24, 24));
 }
 
 void tst_SkinColors::svgReferencesThatCannotBeDrawnDropTheirDeclaration_data()
