@@ -4,6 +4,8 @@
 #include "ZrProductInfo.h"
 #include "ZrResourceMgr.h"
 #include "ZrSettings.h"
+#include "networkaccess_p.h"
+#include "networksource_p.h"
 #include "platform_p.h"
 #include "settingshooks_p.h"
 #include "widgetstyles_p.h"
@@ -19,7 +21,10 @@ int m_nMode = 0;
 // The application style init() found and the Windows 8 flag, for the per-widget
 // style corrections.
 QStyle *m_pPlatformStyle = nullptr;
+// Made on first use between init() and uninit(): the network stack stays down
+// until something needs it.
 QNetworkAccessManager *m_pNAM = nullptr;
+bool m_bInitialized = false;
 ZrApplicationUpdate *m_pUpdater = nullptr;
 ZrMainWindow *m_pMainWnd = nullptr;
 bool m_bWin8 = false;
@@ -60,10 +65,11 @@ void Framework::init(int nMode, int argc, char **argv)
     delete m_pUpdater;
     m_pUpdater = nullptr;
     delete m_pNAM;
-    m_pNAM = new QNetworkAccessManager;
+    m_pNAM = nullptr;
+    m_bInitialized = true;
     if (product->isSupportAutoUpdate()) {
         m_pUpdater = new ZrApplicationUpdate;
-        m_pUpdater->setNetworkAccessManager(m_pNAM);
+        ZrPrivate::setNetworkAccessManagerSource(m_pUpdater, &Framework::networkAccessManager);
     }
     ZrPrivate::setAutoUpdateChangedHandler([](bool bEnabled) {
         if (bEnabled)
@@ -104,6 +110,7 @@ void Framework::uninit()
     m_pUpdater = nullptr;
     delete m_pNAM;
     m_pNAM = nullptr;
+    m_bInitialized = false;
 
     ZrSettings::release();
     ZrProductInfo::release();
@@ -131,6 +138,13 @@ int Framework::mode()
 }
 
 QNetworkAccessManager *Framework::networkAccessManager()
+{
+    if (!m_pNAM && m_bInitialized)
+        m_pNAM = new QNetworkAccessManager;
+    return m_pNAM;
+}
+
+QNetworkAccessManager *ZrPrivate::existingNetworkAccessManager()
 {
     return m_pNAM;
 }

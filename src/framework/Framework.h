@@ -15,9 +15,10 @@ class ZrMainWindow;
  *
  * init() brings the framework's singletons up in a fixed order (resources, product
  * description and its files, custom brand, allowed skins and languages, settings),
- * applies the command line ("-s" package purchase link, "-l" language), and creates
- * the shared network access manager and, when the product supports it, the update
- * checker. startService() starts the timed update check; uninit() takes everything
+ * applies the command line ("-s" package purchase link, "-l" language), and creates,
+ * when the product supports it, the update checker. The shared network access
+ * manager is made when first asked for (by networkAccessManager() or the checker's
+ * first request), so that the network stack stays down until then. startService() starts the timed update check; uninit() takes everything
  * down again. Call init() after creating the QApplication and uninit() after its
  * event loop, both from the GUI thread.
  */
@@ -34,7 +35,8 @@ public:
     static void startService(bool bCheckUpdateNow);
 
     static int mode();
-    /// The one network access manager of the process; null before init() and after uninit().
+    /// The one network access manager of the process, made on the first call after
+    /// init(); null before init() and after uninit().
     static QNetworkAccessManager *networkAccessManager();
     /// The update checker; null when the product does not support automatic updates.
     static ZrApplicationUpdate *applicationUpdate();

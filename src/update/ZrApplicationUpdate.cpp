@@ -4,6 +4,7 @@
 #include "ZrSettings.h"
 #include "answersignature_p.h"
 #include "diagnostics_p.h"
+#include "networksource_p.h"
 #include "updateprotocol_p.h"
 
 #include <QDateTime>
@@ -47,7 +48,31 @@ bool channelChosen()
 
 // Marks a reply that was stopped because it ran past its deadline.
 const char deadlineProperty[] = "zrReplyPastDeadline";
+
+// The one updater whose manager is made on its first request, and how.
+struct NetworkSource
+{
+    const ZrApplicationUpdate *updater = nullptr;
+    std::function<QNetworkAccessManager *()> make;
+};
+NetworkSource &networkSource()
+{
+    static NetworkSource source;
+    return source;
+}
 } // namespace
+
+void ZrPrivate::setNetworkAccessManagerSource(const ZrApplicationUpdate *updater,
+                                              std::function<QNetworkAccessManager *()> source)
+{
+    NetworkSource &current = networkSource();
+    if (source) {
+        current.updater = updater;
+        current.make = std::move(source);
+    } else if (current.updater == updater) {
+        current = NetworkSource();
+    }
+}
 
 class ZrApplicationUpdatePrivate
 {
@@ -87,12 +112,14 @@ ZrApplicationUpdate::ZrApplicationUpdate(QObject *parent)
 
 ZrApplicationUpdate::~ZrApplicationUpdate()
 {
+    ZrPrivate::setNetworkAccessManagerSource(this, {});
     cancelUpdateCheck();
     delete d->timer;
 }
 
 void ZrApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager *manager)
 {
+    ZrPrivate::setNetworkAccessManagerSource(this, {});
     d->nam = manager;
 }
 
@@ -118,6 +145,10 @@ bool ZrApplicationUpdate::checkApplicationUpdate(QString &strReason)
 bool ZrApplicationUpdate::sendCheckUpdateRequest(QString &strReason)
 {
     ZrSettings::instance()->setAppUpdateLastCheckTime(uint(QDateTime::currentSecsSinceEpoch()));
+    if (!d->nam && networkSource().updater == this) {
+        d->nam = networkSource().make();
+        networkSource() = NetworkSource();
+    }
     if (!d->nam) {
         strReason = tr("No network support.");
         return false;

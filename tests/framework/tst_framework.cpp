@@ -1,4 +1,5 @@
 #include "fakeplatform.h"
+#include "networkaccess_p.h"
 
 #include <Framework.h>
 #include <ZrApplicationUpdate.h>
@@ -94,6 +95,8 @@ private Q_SLOTS:
 
     void initBringsEverythingUpAndUninitTakesItDown();
     void secondInitReplacesTheSharedObjects();
+    void networkStackComesUpWithTheFirstRequest_data();
+    void networkStackComesUpWithTheFirstRequest();
     void productFilesAreReadBeforeTheirUsers();
     void commandLineOptions_data();
     void commandLineOptions();
@@ -139,10 +142,12 @@ void tst_Framework::initBringsEverythingUpAndUninitTakesItDown()
     initWith({}, 7);
     QCOMPARE(Framework::mode(), 7);
     QCOMPARE(m_platform.comInitialized, 1);
-    QVERIFY(Framework::networkAccessManager());
     ZrApplicationUpdate *updater = Framework::applicationUpdate();
     QVERIFY(updater);
     QVERIFY(!updater->isTimingChecking());
+    // The network stack waits for the first request, also once the service runs.
+    Framework::startService(false);
+    QVERIFY(!ZrPrivate::existingNetworkAccessManager());
     QCOMPARE(ZrProductInfo::instance()->productID(), QStringLiteral("acme-1"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Acme Start-up Tests"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("AcmeNative"));
@@ -159,6 +164,9 @@ void tst_Framework::initBringsEverythingUpAndUninitTakesItDown()
     QString reason;
     QVERIFY(updater->sendCheckUpdateRequest(reason));
     QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 10000);
+    QNetworkAccessManager *manager = ZrPrivate::existingNetworkAccessManager();
+    QVERIFY(manager);
+    QCOMPARE(Framework::networkAccessManager(), manager);
 
     Framework::uninit();
     QVERIFY(!Framework::networkAccessManager());
@@ -188,6 +196,46 @@ void tst_Framework::secondInitReplacesTheSharedObjects()
     QCOMPARE(ZrProductInfo::instance()->productID(), QStringLiteral("acme-1"));
     QCOMPARE(QSettings().value(QStringLiteral("Language")), QVariant(QStringLiteral("de")));
     QCOMPARE(m_platform.comInitialized, 2); // one uninit balances both
+}
+
+void tst_Framework::networkStackComesUpWithTheFirstRequest_data()
+{
+    QTest::addColumn<QString>("manager");
+    QTest::newRow("the facade's, on a check at start") << "facade";
+    QTest::newRow("one the application set") << "application";
+    QTest::newRow("none, set by the application") << "none";
+}
+
+void tst_Framework::networkStackComesUpWithTheFirstRequest()
+{
+    QFETCH(QString, manager);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    layOutProduct(QStringLiteral("1"), QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()));
+    initWith();
+    QVERIFY(!ZrPrivate::existingNetworkAccessManager());
+    ZrApplicationUpdate *updater = Framework::applicationUpdate();
+    QVERIFY(updater);
+    QNetworkAccessManager own;
+    if (manager == QLatin1String("application"))
+        updater->setNetworkAccessManager(&own);
+    else if (manager == QLatin1String("none"))
+        updater->setNetworkAccessManager(nullptr);
+    QSignalSpy results(updater, &ZrApplicationUpdate::appUpdateCheckResult);
+    Framework::startService(true);
+    if (manager == QLatin1String("none")) {
+        QString reason;
+        QVERIFY(!updater->sendCheckUpdateRequest(reason));
+        QCOMPARE(reason, QStringLiteral("No network support."));
+        QVERIFY(!server.waitForNewConnection(200));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 10000);
+    }
+    // Only the facade's own check made the facade's manager.
+    QCOMPARE(ZrPrivate::existingNetworkAccessManager() != nullptr, manager == QLatin1String("facade"));
+    // Asking for it makes it in any case, and a later check keeps the manager it had.
+    QVERIFY(Framework::networkAccessManager());
+    QCOMPARE(ZrPrivate::existingNetworkAccessManager(), Framework::networkAccessManager());
 }
 
 void tst_Framework::productFilesAreReadBeforeTheirUsers()
