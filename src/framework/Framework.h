@@ -18,9 +18,9 @@ class ZrMainWindow;
  * applies the command line ("-s" package purchase link, "-l" language), and creates,
  * when the product supports it, the update checker. The shared network access
  * manager is made when first asked for (by networkAccessManager() or the checker's
- * first request), so that the network stack stays down until then. startService() starts the timed update check; uninit() takes everything
- * down again. Call init() after creating the QApplication and uninit() after its
- * event loop, both from the GUI thread.
+ * first request), so that the network stack stays down until then. startService() starts the timed update
+ * check; uninit() takes everything down again. Call init() after creating the QApplication and uninit() after
+ * its event loop, both from the GUI thread.
  */
 class FRAMEWORK_EXPORT Framework
 {
