@@ -14,7 +14,9 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QPointer>
+#include <QThread>
 
 // How the host differs: no hooks, a title signal, User Help without a fallback, a
 // plain about box and the new version announced at once.
@@ -49,7 +51,21 @@ public:
         }
     }
 
+    // Where the system does not tell the window itself, a watcher, made when the
+    // first receiver of the device signals connects.
+    void watchDevices()
+    {
+        if (watching)
+            return;
+        watching = true;
+        if (ZrPrivate::DeviceWatcher *watcher = ZrPrivate::deviceNotices().createDeviceWatcher(q)) {
+            QObject::connect(watcher, &ZrPrivate::DeviceWatcher::changed, q,
+                             [this](const ZrPrivate::DeviceChange &notice) { passOn(q, notice); });
+        }
+    }
+
     ZrMainWindow *const q;
+    bool watching = false;
     ZrPrivate::WindowFraming *framing = nullptr;
     ZrPrivate::StandardMenus menus;
     ZrPrivate::UpdateFlow updates;
@@ -66,11 +82,21 @@ ZrMainWindow::ZrMainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("zrMainWindow"));
     d->framing = new ZrPrivate::WindowFraming(this);
-    if (ZrPrivate::DeviceWatcher *watcher = ZrPrivate::deviceNotices().createDeviceWatcher(this)) {
-        connect(watcher, &ZrPrivate::DeviceWatcher::changed, this,
-                [this](const ZrPrivate::DeviceChange &notice) { d->passOn(this, notice); });
-    }
     Framework::setZrMainWindow(this);
+}
+
+void ZrMainWindow::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    if (signal != QMetaMethod::fromSignal(&ZrMainWindow::DVDMoveComplete)
+        && signal != QMetaMethod::fromSignal(&ZrMainWindow::DeviecArriveal))
+        return;
+    // A connection may be made from another thread; the watcher lives in the window's.
+    if (QThread::currentThread() == thread())
+        d->watchDevices();
+    else
+        QMetaObject::invokeMethod(
+            this, [this] { d->watchDevices(); }, Qt::QueuedConnection);
 }
 
 ZrMainWindow::~ZrMainWindow()

@@ -108,6 +108,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     void changeEvent(QEvent *event) override;
+    /// Starts watching devices once something connects to DVDMoveComplete() or
+    /// DeviecArriveal(); until then the window watches nothing.
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     Q_DISABLE_COPY(ZrMainWindow)

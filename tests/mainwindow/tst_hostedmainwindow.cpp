@@ -231,10 +231,14 @@ private Q_SLOTS:
         FakeDeviceNotices platform;
         ZrMainWindow host;
         QVERIFY(host.setContentWindow(new EditorWindow, true));
+        // Nothing is watched until something listens for devices.
+        QSignalSpy title(&host, &ZrMainWindow::internalWindowTitleChanged);
+        QCOMPARE(platform.deviceWatchers.size(), 0);
+        QSignalSpy removed(&host, &ZrMainWindow::DVDMoveComplete);
+        QCOMPARE(platform.deviceWatchers.size(), 1);
+        QSignalSpy arrived(&host, &ZrMainWindow::DeviecArriveal);
         QCOMPARE(platform.deviceWatchers.size(), 1);
         ZrPrivate::DeviceWatcher *watcher = platform.deviceWatchers.first();
-        QSignalSpy removed(&host, &ZrMainWindow::DVDMoveComplete);
-        QSignalSpy arrived(&host, &ZrMainWindow::DeviecArriveal);
 
         // Through a watcher, where the system tells no window.
         Q_EMIT watcher->changed({ZrPrivate::DeviceChange::MediaRemoved, 0x2});
