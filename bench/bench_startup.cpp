@@ -2,10 +2,15 @@
 // (Framework::init, the demo's product files, the stored skin and language applied,
 // the standard menus, the framed window shown: bench_startup_family), against a bare
 // Qt program showing the same content and menus with the same style sheet set by
-// qApp->setStyleSheet() (bench_startup_bare), both as whole processes, alternating,
-// in the same run. Reports the median time of each and the resident memory at the
-// first paint; the targets are at most 1.05x the bare program's time and at most
-// 4 MB more memory. The demo itself (more pages, more text) is timed as well.
+// qApp->setStyleSheet() (bench_startup_bare); and the demo itself against a bare Qt
+// program with the demo window's widget classes, texts, tabs, layout cells and menus
+// and the demo's composed sheet (bench_startup_demo_bare, built from the tree the
+// demo writes with --dump-widgets). All run as whole processes, to the first paint,
+// alternating in the same run; each reports min/median/max of its times and the
+// resident memory at the first paint (median). The targets: the family program at
+// most 1.05x its bare program's time, the demo at most 1.15x its peer's, each at
+// most 4 MB more memory. The first run of each fills the user's picture cache, as
+// an application's first start does; the runs after it are timed.
 //
 //   bench_startup [RUNS]      (default 15; offscreen unless QT_QPA_PLATFORM is set)
 
@@ -61,6 +66,13 @@ QString spread(const std::vector<double> &values)
     return QStringLiteral("(min %1, max %2)").arg(*low, 0, 'f', 1).arg(*high, 0, 'f', 1);
 }
 
+struct Side
+{
+    QString program;
+    QStringList arguments;
+    std::vector<double> ms, kb;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -70,6 +82,7 @@ int main(int argc, char **argv)
     const QString demo = QStringLiteral(FRAMEWORK_DEMO_EXECUTABLE);
     const QString family = QStringLiteral(FAMILY_EXECUTABLE);
     const QString bare = QStringLiteral(BARE_EXECUTABLE);
+    const QString demoBare = QStringLiteral(DEMO_BARE_EXECUTABLE);
 
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -83,45 +96,63 @@ int main(int argc, char **argv)
     QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    // The style sheet the family program composes from its skin, for the bare program.
+    // The style sheets the family program and the demo compose, and the demo's
+    // widgets, for the bare programs; these first runs fill the picture cache.
     const QString sheet = home.filePath(QStringLiteral("sheet.css"));
     if (!runOnce(family, {QStringLiteral("--dump-style-sheet"), sheet}, environment).ok) {
         std::fprintf(stderr, "bench_startup: %s did not start\n", qPrintable(family));
         return 1;
     }
-
-    std::vector<double> familyMs, bareMs, demoMs, familyKb, bareKb, demoKb;
-    for (int i = 0; i < runs; ++i) {
-        const Run f = runOnce(family, {}, environment);
-        const Run b = runOnce(bare, {sheet}, environment);
-        const Run d = runOnce(demo, {QStringLiteral("--exit-on-first-paint")}, environment);
-        if (!f.ok || !b.ok || !d.ok) {
-            std::fprintf(stderr, "bench_startup: run %d failed\n", i);
-            return 1;
-        }
-        familyMs.push_back(f.ms);
-        bareMs.push_back(b.ms);
-        demoMs.push_back(d.ms);
-        familyKb.push_back(f.rssKb);
-        bareKb.push_back(b.rssKb);
-        demoKb.push_back(d.rssKb);
+    const QString demoSheet = home.filePath(QStringLiteral("demo-sheet.css"));
+    const QString demoTree = home.filePath(QStringLiteral("demo-widgets.json"));
+    if (!runOnce(demo,
+                 {QStringLiteral("--exit-on-first-paint"), QStringLiteral("--dump-style-sheet"), demoSheet,
+                  QStringLiteral("--dump-widgets"), demoTree},
+                 environment)
+             .ok
+        || !QFileInfo::exists(demoTree)) {
+        std::fprintf(stderr, "bench_startup: %s did not start\n", qPrintable(demo));
+        return 1;
     }
-    const double fm = median(familyMs), bm = median(bareMs), dm = median(demoMs);
-    const double fk = median(familyKb), bk = median(bareKb), dk = median(demoKb);
+
+    std::vector<Side> sides = {
+        {family, {}, {}, {}},
+        {bare, {sheet}, {}, {}},
+        {demo, {QStringLiteral("--exit-on-first-paint")}, {}, {}},
+        {demoBare, {demoTree, demoSheet}, {}, {}},
+    };
+    for (int i = 0; i < runs; ++i) {
+        for (Side &side : sides) {
+            const Run run = runOnce(side.program, side.arguments, environment);
+            if (!run.ok) {
+                std::fprintf(stderr, "bench_startup: run %d of %s failed\n", i, qPrintable(side.program));
+                return 1;
+            }
+            side.ms.push_back(run.ms);
+            side.kb.push_back(run.rssKb);
+        }
+    }
     QTextStream out(stdout);
-    const auto line = [&out](const char *what, double ms, const std::vector<double> &all, double kb) {
+    const auto line = [&out](const char *what, const Side &side) {
         out << QStringLiteral("%1 %2 ms %3, %4 MB resident at first paint\n")
                    .arg(QLatin1String(what), -28)
-                   .arg(ms, 6, 'f', 1)
-                   .arg(spread(all))
-                   .arg(kb / 1024, 0, 'f', 1);
+                   .arg(median(side.ms), 6, 'f', 1)
+                   .arg(spread(side.ms))
+                   .arg(median(side.kb) / 1024, 0, 'f', 1);
+    };
+    const auto ratio = [&out](const char *what, const Side &ours, const Side &peer, double target) {
+        out << QStringLiteral("%1 time ratio: %2 (target <= %3); extra memory: %4 MB (target <= 4)\n")
+                   .arg(QLatin1String(what))
+                   .arg(median(ours.ms) / median(peer.ms), 0, 'f', 3)
+                   .arg(target, 0, 'f', 2)
+                   .arg((median(ours.kb) - median(peer.kb)) / 1024, 0, 'f', 1);
     };
     out << "runs: " << runs << " (median of each, alternating)\n";
-    line("family application:", fm, familyMs, fk);
-    line("bare Qt program:", bm, bareMs, bk);
-    line("the demo (more content):", dm, demoMs, dk);
-    out << QStringLiteral("family/bare time ratio: %1 (target <= 1.05); extra memory: %2 MB (target <= 4)\n")
-               .arg(fm / bm, 0, 'f', 3)
-               .arg((fk - bk) / 1024, 0, 'f', 1);
+    line("family application:", sides[0]);
+    line("bare Qt program:", sides[1]);
+    line("the demo:", sides[2]);
+    line("the demo's bare peer:", sides[3]);
+    ratio("family/bare", sides[0], sides[1], 1.05);
+    ratio("demo/peer", sides[2], sides[3], 1.15);
     return 0;
 }

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "residentmemory.h"
+#include "exitonfirstpaint.h"
 
 // The window content both start-up programs of bench_startup show, built the same
 // way in both: a tab widget with a form of 25 facts, four pages of 30 ordinary
@@ -69,29 +69,5 @@ inline void addApplicationMenus(QMenuBar *bar)
     windows->addAction(QStringLiteral("&Hosted main window..."));
     windows->addAction(QStringLiteral("&Native-frame window..."));
 }
-
-// Ends the program after the first paint of `window`, printing its resident memory
-// then ("rss-kb N").
-class ExitOnFirstPaint : public QObject
-{
-public:
-    explicit ExitOnFirstPaint(QWidget *window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, qApp, [] {
-                QTextStream(stdout) << "rss-kb " << residentKilobytes() << Qt::endl;
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_done = false;
-};
 
 #endif

@@ -40,15 +40,15 @@ DemoWindow::DemoWindow(QWidget *parent)
     content->layout()->addWidget(m_tabs);
 
     // The pages, one line each.
-    addPage(new IdentityPage, QT_TR_NOOP("Product"));
-    addPage(new UpdatePage, QT_TR_NOOP("Updates"));
-    addPage(new SettingsPage, QT_TR_NOOP("Settings"));
-    addPage(new AppearancePage, QT_TR_NOOP("Appearance"));
-    addPage(new WindowsPage(this), QT_TR_NOOP("Windows"));
-    addPage(new DialogsPage, QT_TR_NOOP("Dialogs"));
-    addPage(new PickersPage, QT_TR_NOOP("Pickers"));
-    addPage(new FilesPage, QT_TR_NOOP("Files"));
-    addPage(new GalleryPage, QT_TR_NOOP("Widgets"));
+    addPage([](QWidget *parent) { return new IdentityPage(parent); }, QT_TR_NOOP("Product"));
+    addPage([](QWidget *parent) { return new UpdatePage(parent); }, QT_TR_NOOP("Updates"));
+    addPage([](QWidget *parent) { return new SettingsPage(parent); }, QT_TR_NOOP("Settings"));
+    addPage([](QWidget *parent) { return new AppearancePage(parent); }, QT_TR_NOOP("Appearance"));
+    addPage([this](QWidget *parent) { return new WindowsPage(this, parent); }, QT_TR_NOOP("Windows"));
+    addPage([](QWidget *parent) { return new DialogsPage(parent); }, QT_TR_NOOP("Dialogs"));
+    addPage([](QWidget *parent) { return new PickersPage(parent); }, QT_TR_NOOP("Pickers"));
+    addPage([](QWidget *parent) { return new FilesPage(parent); }, QT_TR_NOOP("Files"));
+    addPage([](QWidget *parent) { return new GalleryPage(parent); }, QT_TR_NOOP("Widgets"));
 
     QMenuBar *bar = createMenuBar();
     // File > Exit, Tools > Skin and Language, Help with the product's links,
@@ -192,16 +192,20 @@ void DemoWindow::openNativeWindow()
     m_native->raise();
 }
 
-void DemoWindow::addPage(QWidget *page, const char *title)
+void DemoWindow::addPage(const std::function<QWidget *(QWidget *)> &make, const char *title)
 {
-    // Long pages scroll, so that the window fits small screens.
+    // Long pages scroll, so that the window fits small screens. The scroll area is in
+    // its tab, and the page is made in it, before the page fills up: every move of a
+    // built page into another parent passes the style, fonts and palettes down all its
+    // widgets again.
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
     // The skin paints the page, not the scroll area's fill.
     scroll->viewport()->setAutoFillBackground(false);
-    page->setAutoFillBackground(false);
     m_tabs->addTab(scroll, tr(title));
+    QWidget *page = make(scroll->viewport());
+    page->setAutoFillBackground(false);
+    scroll->setWidget(page);
     m_pages.append({scroll, title});
 }

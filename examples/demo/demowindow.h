@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -24,7 +26,8 @@ public:
 
     /// Adds a page whose tab shows `title` (an untranslated text of the context
     /// "DemoWindow", marked with QT_TR_NOOP) in the current language.
-    void addPage(QWidget *page, const char *title);
+    // Adds the page `make` builds inside the parent it is given.
+    void addPage(const std::function<QWidget *(QWidget *)> &make, const char *title);
 
 public Q_SLOTS:
     /// Opens the framed sample dialog: modal, or beside the window without blocking.

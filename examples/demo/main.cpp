@@ -14,7 +14,8 @@
 //   --show-pickers            also opens the colour and font dialogs of the Pickers page (for screenshots)
 //   --exit-on-first-paint     ends once the main window has been painted, printing the resident
 //                             memory then ("rss-kb N") and writing the style sheet in use to the
-//                             file given by --dump-style-sheet FILE (for bench/bench_startup)
+//                             file given by --dump-style-sheet FILE and its widgets and menus as
+//                             plain Qt would build them to --dump-widgets FILE (for bench/bench_startup)
 //
 // The window runs once per user: a second start hands its arguments and folder to
 // the running demo (which shows them on its Files page and prints them), brings its
@@ -32,6 +33,7 @@
 #include "residentmemory.h"
 #include "splash.h"
 #include "updatepage.h"
+#include "widgettree.h"
 
 #include <Framework.h>
 #include <ZrApplicationUpdate.h>
@@ -75,6 +77,7 @@ const char usage[] =
     "  --exit-on-first-paint    end once the main window has been painted, printing the\n"
     "                           resident memory (\"rss-kb N\")\n"
     "  --dump-style-sheet FILE  with --exit-on-first-paint: write the style sheet in use to FILE\n"
+    "  --dump-widgets FILE      with --exit-on-first-paint: write the window's widgets and menus to FILE\n"
     "\n"
     "A second start brings the running demo's window to the front and ends.\n";
 
@@ -109,8 +112,10 @@ QString optionValue(int argc, char **argv, const char *name)
 class FirstPaintExit : public QObject
 {
 public:
-    FirstPaintExit(QWidget *window, const QString &styleSheetFile)
-        : m_styleSheetFile(styleSheetFile)
+    FirstPaintExit(QWidget *window, const QString &styleSheetFile, const QString &widgetsFile)
+        : m_window(window)
+        , m_styleSheetFile(styleSheetFile)
+        , m_widgetsFile(widgetsFile)
     {
         window->installEventFilter(this);
     }
@@ -127,6 +132,8 @@ protected:
                     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                         file.write(qApp->styleSheet().toUtf8());
                 }
+                if (!m_widgetsFile.isEmpty())
+                    WidgetTree::write(m_window, m_widgetsFile);
                 QCoreApplication::quit();
             });
         }
@@ -134,7 +141,9 @@ protected:
     }
 
 private:
+    QWidget *m_window;
     QString m_styleSheetFile;
+    QString m_widgetsFile;
     bool m_done = false;
 };
 
@@ -250,7 +259,8 @@ int main(int argc, char **argv)
         std::unique_ptr<FirstPaintExit> exitOnPaint;
         if (hasOption(argc, argv, "--exit-on-first-paint"))
             exitOnPaint =
-                std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"));
+                std::make_unique<FirstPaintExit>(&window, optionValue(argc, argv, "--dump-style-sheet"),
+                                                 optionValue(argc, argv, "--dump-widgets"));
         window.show();
         // What a later start hands over shows on the Files page (and on standard output).
         QObject::connect(ZrSingleInstance::instance(), &ZrSingleInstance::messageReceived, &window,

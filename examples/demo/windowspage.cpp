@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WindowsPage::WindowsPage(DemoWindow *window)
-    : m_note(new QLabel(this))
+WindowsPage::WindowsPage(DemoWindow *window, QWidget *parent)
+    : QWidget(parent)
+    , m_note(new QLabel(this))
     , m_open(new QPushButton(this))
     , m_hosted(new QPushButton(this))
     , m_native(new QPushButton(this))

@@ -15,7 +15,7 @@ class WindowsPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit WindowsPage(DemoWindow *window);
+    explicit WindowsPage(DemoWindow *window, QWidget *parent = nullptr);
 
 protected:
     void changeEvent(QEvent *event) override;
