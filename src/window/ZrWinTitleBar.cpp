@@ -43,6 +43,10 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     if (widget->property(name).toString() == value && widget->property(name).isValid())
         return;
     widget->setProperty(name, value);
+    // Before its first polish the sheet has not been read for the widget: that polish
+    // reads the property, and its listeners hear of it then.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     // As after any change of the sheet: whoever follows the widget's style (the bar's

@@ -371,6 +371,40 @@ private Q_SLOTS:
         QCOMPARE(skin.join(QLatin1Char(' ')), skinFlags);
     }
 
+    // The sheet's rules on the skin flags style the buttons whether the flags are
+    // set before the bar is first shown or change while it shows.
+    void skinFlagRulesOfTheSheetReachTheButtons_data()
+    {
+        QTest::addColumn<bool>("changeBeforeShow");
+        QTest::newRow("flags changed before the first show") << true;
+        QTest::newRow("flags changed while shown") << false;
+    }
+
+    void skinFlagRulesOfTheSheetReachTheButtons()
+    {
+        QFETCH(bool, changeBeforeShow);
+        Framed framed(Frameless | Min | Max | Close);
+        framed.window.setStyleSheet(
+            QStringLiteral("#btnClose { padding: 0; border: none; }"
+                           "#btnClose[ButtonSkinFlag=\"1\"] { min-width: 41px; max-width: 41px; }"
+                           "#btnClose[ButtonSkinFlag=\"3\"] { min-width: 29px; max-width: 29px; }"));
+        QVERIFY(framed.bar->attachWindow(&framed.window));
+        QToolButton *close = framed.button("btnClose");
+        if (changeBeforeShow) {
+            framed.window.applyFlags(Frameless | Close);
+            QVERIFY(framed.show());
+            QTRY_COMPARE(close->width(), 29);
+        } else {
+            QVERIFY(framed.show());
+            QTRY_COMPARE(close->width(), 41);
+            framed.window.applyFlags(Frameless | Close);
+            QTRY_COMPARE(close->width(), 29);
+        }
+        // And back.
+        framed.window.applyFlags(Frameless | Min | Close);
+        QTRY_COMPARE(close->width(), 41);
+    }
+
     void attachingTwiceOrToNothingIsRefused()
     {
         Framed framed(Frameless | Close);
