@@ -55,6 +55,16 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     QCoreApplication::sendEvent(widget, &styleChange);
 }
 
+// Shows or hides a caption button. One that is not hidden already shows with its
+// bar: showing it again would only polish it now, and once more when the bar moves
+// into its window's layout.
+void showButton(QWidget *button, bool shown)
+{
+    if (shown && !button->isHidden())
+        return;
+    button->setVisible(shown);
+}
+
 // Takes `item` out of `layout` if it sits elsewhere, and puts it at `index`.
 void placeSpacer(QBoxLayout *layout, QSpacerItem *item, int index)
 {
@@ -727,16 +737,16 @@ void ZrWinTitleBar::on_btnClose_clicked()
 
 void ZrWinTitleBar::onTopWindowFlagsChanged(int flag)
 {
-    d->btnMinimize->setVisible(flag & minimizeHint);
+    showButton(d->btnMinimize, flag & minimizeHint);
     if (flag & maximizeHint) {
         const bool maximized = d->window && d->window->isMaximized();
-        d->btnRestore->setVisible(maximized);
-        d->btnMaximize->setVisible(!maximized);
+        showButton(d->btnRestore, maximized);
+        showButton(d->btnMaximize, !maximized);
     } else {
         d->btnRestore->hide();
         d->btnMaximize->hide();
     }
-    d->btnClose->setVisible(flag & closeHint);
+    showButton(d->btnClose, flag & closeHint);
     updateButtonSkinFlags();
     setStyleProperty(d->btnClose, singleButtonProperty,
                      (flag & (minimizeHint | maximizeHint)) ? QString() : QStringLiteral("1"));
