@@ -139,8 +139,12 @@ int Framework::mode()
 
 QNetworkAccessManager *Framework::networkAccessManager()
 {
-    if (!m_pNAM && m_bInitialized)
+    if (!m_pNAM && m_bInitialized) {
         m_pNAM = new QNetworkAccessManager;
+        // The manager serves the application's thread, whichever thread asked first.
+        if (QCoreApplication *app = QCoreApplication::instance(); app && m_pNAM->thread() != app->thread())
+            m_pNAM->moveToThread(app->thread());
+    }
     return m_pNAM;
 }
 

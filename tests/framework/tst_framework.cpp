@@ -17,7 +17,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -95,6 +97,7 @@ private Q_SLOTS:
 
     void initBringsEverythingUpAndUninitTakesItDown();
     void secondInitReplacesTheSharedObjects();
+    void networkStackFirstAskedForFromAWorkerServesTheApplication();
     void networkStackComesUpWithTheFirstRequest_data();
     void networkStackComesUpWithTheFirstRequest();
     void productFilesAreReadBeforeTheirUsers();
@@ -180,6 +183,18 @@ void tst_Framework::initBringsEverythingUpAndUninitTakesItDown()
     // An uninit without init leaves COM alone.
     Framework::uninit();
     QCOMPARE(m_platform.comInitialized, 0);
+}
+
+void tst_Framework::networkStackFirstAskedForFromAWorkerServesTheApplication()
+{
+    initWith();
+    QNetworkAccessManager *manager = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&manager] { manager = Framework::networkAccessManager(); }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QVERIFY(manager);
+    QCOMPARE(manager->thread(), qApp->thread());
+    QCOMPARE(Framework::networkAccessManager(), manager);
 }
 
 void tst_Framework::secondInitReplacesTheSharedObjects()
