@@ -189,7 +189,8 @@ void tst_Framework::networkStackFirstAskedForFromAWorkerServesTheApplication()
 {
     initWith();
     QNetworkAccessManager *manager = nullptr;
-    std::unique_ptr<QThread> worker(QThread::create([&manager] { manager = Framework::networkAccessManager(); }));
+    std::unique_ptr<QThread> worker(
+        QThread::create([&manager] { manager = Framework::networkAccessManager(); }));
     worker->start();
     QVERIFY(worker->wait(10000));
     QVERIFY(manager);
