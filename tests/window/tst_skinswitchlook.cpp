@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void switchLooksAsTheToolkitsSwitch_data();
     void switchLooksAsTheToolkitsSwitch();
     void reapplyingTheSkinKeepsTheLook();
+    void eachWidgetHearsOnceOfTheSwitch();
+    void widgetsDeletedDuringTheSwitchAreSkipped();
 
 private:
     const QString m_skins[2] = {QStringLiteral("Daylight"), QStringLiteral("Midnight")};
@@ -274,12 +277,30 @@ class StyleChangeCounter : public QObject
 {
 public:
     int count = 0;
+    QHash<QObject *, int> perWidget;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange) {
+            ++count;
+            ++perWidget[watched];
+        }
+        return false;
+    }
+};
+
+// Deletes its victim when its own widget hears of a changed style or palette.
+class DeleteOnChange : public QObject
+{
+public:
+    QPointer<QWidget> victim;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+            delete victim.data();
         return false;
     }
 };
@@ -454,6 +475,66 @@ void tst_SkinSwitchLook::reapplyingTheSkinKeepsTheLook()
     // A different sheet does reach them.
     resources->setCurrentSkin(m_skins[0]);
     QVERIFY(counter.count >= widgets.size());
+}
+
+// The toolkit restyles a widget once for each styled widget above it; the switch tells
+// each widget once, after the new sheet has reached every widget.
+void tst_SkinSwitchLook::eachWidgetHearsOnceOfTheSwitch()
+{
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    resources->setCurrentSkin(m_skins[0]);
+    Scene scene = makeScene(QStringLiteral("gallery"));
+    showAll(scene);
+    QWidget *window = scene.windows.front().get();
+    StyleChangeCounter counter;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.append(window);
+    for (QWidget *widget : std::as_const(widgets))
+        widget->installEventFilter(&counter);
+
+    resources->setCurrentSkin(m_skins[1]);
+    QCOMPARE(qApp->styleSheet(), m_sheets[1]);
+    // Every widget the sheet styles heard of it, none more than once; the window too.
+    QCOMPARE(counter.perWidget.value(window), 1);
+    for (auto it = counter.perWidget.cbegin(); it != counter.perWidget.cend(); ++it)
+        QCOMPARE(it.value(), 1);
+    QVERIFY(counter.perWidget.size() > widgets.size() / 2);
+}
+
+// A widget that deletes others when told of the change: the deleted ones are not told.
+void tst_SkinSwitchLook::widgetsDeletedDuringTheSwitchAreSkipped()
+{
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    resources->setCurrentSkin(m_skins[0]);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLabel(QStringLiteral("First"));
+    layout->addWidget(first);
+    auto *group = new QFrame;
+    auto *inner = new QVBoxLayout(group);
+    auto *second = new QPushButton(QStringLiteral("Second"));
+    inner->addWidget(second);
+    inner->addWidget(new QLineEdit(QStringLiteral("Inside")));
+    layout->addWidget(group);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The first label deletes the group (and with it the widgets inside), the window
+    // deletes the first label, each on hearing of the switch.
+    DeleteOnChange deletesGroup;
+    deletesGroup.victim = group;
+    first->installEventFilter(&deletesGroup);
+    DeleteOnChange deletesFirst;
+    deletesFirst.victim = first;
+    QPointer<QWidget> firstGuard(first);
+    QPointer<QWidget> secondGuard(second);
+    resources->setCurrentSkin(m_skins[1]);
+    window.installEventFilter(&deletesFirst);
+    resources->setCurrentSkin(m_skins[0]);
+    QVERIFY(!secondGuard);
+    QVERIFY(!firstGuard);
+    QCOMPARE(qApp->styleSheet(), m_sheets[0]);
+    window.grab();
 }
 
 QTEST_MAIN(tst_SkinSwitchLook)
