@@ -115,6 +115,8 @@ private Q_SLOTS:
     void onlyWebLinksLeaveTheDialog();
     void unruledNotesOpenAsPlainText_data();
     void unruledNotesOpenAsPlainText();
+    void plainTextKeepsTheLines_data();
+    void plainTextKeepsTheLines();
     void gateLetsAnUnforcedVersionGo_data();
     void gateLetsAnUnforcedVersionGo();
     void gateWarnsAndOpensTheDownloadLink();
@@ -456,6 +458,44 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText()
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(!block.textList(), "shown as rich text");
     dialog.hide();
+}
+
+// Notes with more tags than the parser is given keep a line for each paragraph, item,
+// heading and line break.
+void tst_UpdateDialog::plainTextKeepsTheLines_data()
+{
+    QTest::addColumn<QByteArray>("notes");
+    QTest::addColumn<QStringList>("lines");
+    QByteArray items = "<h3>Version 2.0</h3><ul>";
+    QStringList itemLines{QStringLiteral("Version 2.0")};
+    for (int i = 0; i < 1200; ++i) {
+        items += "<li>Fixed <b>item</b> " + QByteArray::number(i) + "</li>";
+        itemLines.append(QStringLiteral("Fixed item %1").arg(i));
+    }
+    QTest::newRow("a long list") << items + "</ul>" << itemLines;
+    QByteArray breaks;
+    QStringList breakLines;
+    for (int i = 0; i < 1100; ++i) {
+        breaks += "<P class=\"x\">one<br>two<BR/>three <i>" + QByteArray::number(i) + "</i></P>";
+        breakLines << QStringLiteral("one") << QStringLiteral("two") << QStringLiteral("three %1").arg(i);
+    }
+    QTest::newRow("paragraphs and line breaks") << breaks << breakLines;
+}
+
+void tst_UpdateDialog::plainTextKeepsTheLines()
+{
+    QFETCH(QByteArray, notes);
+    QFETCH(QStringList, lines);
+    QVERIFY(notes.count('<') > 3000); // more tags than the parser is given
+    QVERIFY(fetch(answer(notes)));
+    ZrUpdateDialog dialog;
+    QVERIFY(dialog.setUpdateInfo(Framework::applicationUpdate()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<QTextBrowser *>(QStringLiteral("webView"));
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(!block.textList(), "shown as rich text");
+    QCOMPARE(view->toPlainText().split(QLatin1Char('\n')), lines);
 }
 
 void tst_UpdateDialog::retranslatesInBothModes_data()
