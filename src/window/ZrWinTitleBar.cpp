@@ -43,6 +43,10 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     if (widget->property(name).toString() == value && widget->property(name).isValid())
         return;
     widget->setProperty(name, value);
+    // A widget not polished yet reads the property when it is (and its followers hear
+    // of that polish); restyling it now would be a polish thrown away.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     // As after any change of the sheet: whoever follows the widget's style (the bar's
