@@ -71,9 +71,10 @@ bool isTameDocument(const QTextDocument &document)
     return true;
 }
 
-void breakLongWords(QTextDocument &document)
+bool breakLongWords(QTextDocument &document)
 {
     const int step = ReleaseNotesLimits::maxWordLength;
+    bool broke = false;
     QTextCursor cursor(&document);
     // One change for the document's users, not one for each insertion.
     cursor.beginEditBlock();
@@ -94,27 +95,67 @@ void breakLongWords(QTextDocument &document)
                 continue;
             cursor.setPosition(start + i + inserted);
             cursor.insertText(QString(zeroWidthSpace));
+            broke = true;
             ++inserted;
             run = 1;
         }
     }
     cursor.endEditBlock();
+    return broke;
 }
+
+namespace {
+
+// Whether the tag `name` (its text after "<", without attributes) ends a line.
+bool endsLine(QStringView name)
+{
+    static const QLatin1String ends[] = {QLatin1String("/p"),  QLatin1String("/li"), QLatin1String("/div"),
+                                         QLatin1String("/tr"), QLatin1String("/h1"), QLatin1String("/h2"),
+                                         QLatin1String("/h3"), QLatin1String("/h4"), QLatin1String("/h5"),
+                                         QLatin1String("/h6"), QLatin1String("br"),  QLatin1String("br/")};
+    for (const QLatin1String end : ends) {
+        if (name.compare(end, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QString stripTags(const QString &html)
 {
     QString text;
     text.reserve(html.size());
     bool inTag = false;
-    for (const QChar c : html) {
+    qsizetype nameStart = 0;
+    qsizetype nameEnd = -1; // where the tag's name ends, once known
+    bool endedLine = false; // the text ends with a line end of a tag's
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
         if (inTag) {
-            inTag = c != QLatin1Char('>');
+            if (c == QLatin1Char('>')) {
+                inTag = false;
+                const QStringView name =
+                    QStringView(html).mid(nameStart, (nameEnd < 0 ? i : nameEnd) - nameStart);
+                if (endsLine(name) && !text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
+                    text.append(QLatin1Char('\n'));
+                    endedLine = true;
+                }
+            } else if (nameEnd < 0 && c.isSpace()) {
+                nameEnd = i;
+            }
         } else if (c == QLatin1Char('<')) {
             inTag = true;
+            nameStart = i + 1;
+            nameEnd = -1;
         } else {
             text.append(c);
+            endedLine = false;
         }
     }
+    // The last line needs no end.
+    if (endedLine)
+        text.chop(1);
     return text;
 }
 
@@ -148,11 +189,26 @@ void ReleaseNotesView::setReleaseNotes(const QString &html)
         notes->setHtml(html);
         rich = isTameDocument(*notes);
     }
-    if (!rich)
-        notes->setPlainText(stripTags(html).left(ReleaseNotesLimits::maxLength));
-    breakLongWords(*notes);
+    QString plain;
+    if (!rich) {
+        plain = stripTags(html).left(ReleaseNotesLimits::maxLength);
+        notes->setPlainText(plain);
+    }
+    const bool broken = breakLongWords(*notes);
     QTextDocument *previous = document();
-    setDocument(notes);
+    if (broken) {
+        setDocument(notes);
+    } else {
+        // Tame as it stands: the view's own filling with the same text lays out the
+        // part in sight at once and the rest when idle, where a filled document is laid
+        // out whole as the view takes it.
+        delete notes;
+        setDocument(newDocument());
+        if (rich)
+            setHtml(html);
+        else
+            setPlainText(plain);
+    }
     if (previous && previous->parent() == this)
         delete previous;
 }

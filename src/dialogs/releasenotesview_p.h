@@ -33,9 +33,12 @@ bool mayParseHtml(const QString &html);
 // Whether a parsed document stays within the limits the layout needs.
 bool isTameDocument(const QTextDocument &document);
 // Gives every run of more than maxWordLength characters without white space a break
-// opportunity (a zero-width space) every maxWordLength characters.
-void breakLongWords(QTextDocument &document);
-// `html` with its tags removed, in one pass.
+// opportunity (a zero-width space) every maxWordLength characters; false when there
+// was none to break.
+bool breakLongWords(QTextDocument &document);
+// `html` with its tags removed, in one pass; the end of a paragraph, list item, heading,
+// division or table row and a line break ("</p>", "<br>", ...) end a line, so that the
+// notes keep their lines (and the view lays them out a paragraph at a time).
 QString stripTags(const QString &html);
 
 // The update prompt's view of the release notes: rich text with no scripts, nothing

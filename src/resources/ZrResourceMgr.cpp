@@ -7,6 +7,7 @@
 #include "productfile_p.h"
 #include "recoloredsvg_p.h"
 #include "resourcemgr_p.h"
+#include "sheetswitch_p.h"
 #include "singleton_p.h"
 #include "stylesheetcomposer_p.h"
 #include "systemappearance_p.h"
@@ -28,18 +29,6 @@
 using namespace ZrPrivate;
 
 namespace {
-
-// Sets the application's sheet, unless it is the one applied: the toolkit would
-// re-polish every widget (once per level of nesting) to arrive at the same look.
-// Taking the old sheet off first and setting the new one as a first sheet would
-// polish each widget only once per step, but the bare style in between leaves its
-// marks on stateful layouts (dock and splitter sizes) and on widgets with a style of
-// their own, so a changed sheet is always set in place.
-void applyApplicationSheet(QApplication *application, const QString &sheet)
-{
-    if (application->styleSheet() != sheet)
-        application->setStyleSheet(sheet);
-}
 
 QString appDir()
 {
@@ -453,7 +442,7 @@ void ZrResourceMgr::setCurrentSkin(const QString &name)
     sheet = fitUserScreen(sheet, scale);
     // Without widgets there is nothing to style; the packages and the signal still count.
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        applyApplicationSheet(application, sheet);
+        switchApplicationSheet(application, sheet);
     Q_EMIT skinChanged(m_strCurrentSkin);
 }
 

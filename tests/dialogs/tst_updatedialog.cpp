@@ -391,51 +391,72 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText_data()
 {
     QTest::addColumn<QByteArray>("notes");
     QTest::addColumn<QString>("expected");
+    // The lines shown, where the row says.
+    QTest::addColumn<QStringList>("lines");
     const int size = 1024 * 1024 - 400;
     QByteArray deep;
     while (deep.size() < size)
         deep += "<div><b>x";
-    QTest::newRow("1 MiB of nested tags") << deep.left(size) << QString(QStringLiteral("x"));
-    QTest::newRow("ten thousand nested tags") << QByteArray("<div>x").repeated(10000) << QStringLiteral("x");
+    QTest::newRow("1 MiB of nested tags") << deep.left(size) << QString(QStringLiteral("x")) << QStringList();
+    QTest::newRow("ten thousand nested tags")
+        << QByteArray("<div>x").repeated(10000) << QStringLiteral("x") << QStringList();
     QByteArray tables;
     for (int i = 0; i < 40; ++i)
         tables += "<table><tr><td>level";
-    QTest::newRow("nested tables") << tables << QStringLiteral("level");
+    QTest::newRow("nested tables") << tables << QStringLiteral("level") << QStringList();
     // The parser takes a tag after "<" and white space, and ignores end tags that
     // close nothing: each of these took the prompt from 40 s to minutes.
     QTest::newRow("20 nested tables opened with a space")
-        << QByteArray("< table><tr><td>").repeated(20) + "x" << QStringLiteral("x");
+        << QByteArray("< table><tr><td>").repeated(20) + "x" << QStringLiteral("x") << QStringList();
     QTest::newRow("22 nested tables opened with a space")
-        << QByteArray("< table><tr><td>").repeated(22) + "x" << QStringLiteral("x");
+        << QByteArray("< table><tr><td>").repeated(22) + "x" << QStringLiteral("x") << QStringList();
     QTest::newRow("20 nested tables opened with a tab")
-        << QByteArray("<\ttable><tr><td>").repeated(20) + "x" << QStringLiteral("x");
+        << QByteArray("<\ttable><tr><td>").repeated(20) + "x" << QStringLiteral("x") << QStringList();
     QTest::newRow("20 nested tables opened with a line feed")
-        << QByteArray("<\ntable><tr><td>").repeated(20) + "x" << QStringLiteral("x");
+        << QByteArray("<\ntable><tr><td>").repeated(20) + "x" << QStringLiteral("x") << QStringList();
     QTest::newRow("20 nested tables after end tags of nothing")
-        << QByteArray("<table><tr><td></zz></zz></zz>").repeated(20) + "x" << QStringLiteral("x");
+        << QByteArray("<table><tr><td></zz></zz></zz>").repeated(20) + "x" << QStringLiteral("x")
+        << QStringList();
     // End tags that close nothing hid the nesting from the count, and the parser's time
     // grows with the square of the nesting.
     QTest::newRow("29,000 nested lists after end tags of nothing")
-        << "x" + QByteArray("<ul></zz>").repeated(29000) << QStringLiteral("x");
+        << "x" + QByteArray("<ul></zz>").repeated(29000) << QStringLiteral("x") << QStringList();
     QByteArray rows = "<table>";
     while (rows.size() < size - 20)
         rows += "<tr><td>row</td><td>y</td></tr>";
-    QTest::newRow("a table of 1 MiB") << rows + "</table>" << QStringLiteral("row");
+    QTest::newRow("a table of 1 MiB") << rows + "</table>" << QStringLiteral("row") << QStringList();
     QTest::newRow("a cell spanning a million columns")
         << QByteArray("<table><tr><td colspan=\"1000000\">wide</td></tr><tr><td>x</td></tr></table>")
-        << QStringLiteral("wide");
+        << QStringLiteral("wide") << QStringList();
     QByteArray faces;
     for (int i = 0; i < 200; ++i)
         faces += "<font face=\"family" + QByteArray::number(i) + "\">f";
-    QTest::newRow("two hundred font families") << faces << QStringLiteral("f");
+    QTest::newRow("two hundred font families") << faces << QStringLiteral("f") << QStringList();
     // Not markup at all, but a word the line breaker took a minute over.
-    QTest::newRow("a word of 1 MiB") << QByteArray(size, 'x') << QStringLiteral("x");
+    QTest::newRow("a word of 1 MiB") << QByteArray(size, 'x') << QStringLiteral("x") << QStringList();
+    // More tags than the parser is given: a line for each paragraph, item, heading and
+    // line break.
+    QByteArray items = "<h3>Version 2.0</h3><ul>";
+    QStringList itemLines{QStringLiteral("Version 2.0")};
+    for (int i = 0; i < 1200; ++i) {
+        items += "<li>Fixed <b>item</b> " + QByteArray::number(i) + "</li>";
+        itemLines.append(QStringLiteral("Fixed item %1").arg(i));
+    }
+    QTest::newRow("a long list") << items + "</ul>" << QStringLiteral("Version 2.0") << itemLines;
+    QByteArray breaks;
+    QStringList breakLines;
+    for (int i = 0; i < 1100; ++i) {
+        breaks += "<P class=\"x\">one<br>two<BR/>three <i>" + QByteArray::number(i) + "</i></P>";
+        breakLines << QStringLiteral("one") << QStringLiteral("two") << QStringLiteral("three %1").arg(i);
+    }
+    QTest::newRow("paragraphs and line breaks") << breaks << QStringLiteral("one") << breakLines;
 }
 
 void tst_UpdateDialog::unruledNotesOpenAsPlainText()
 {
     QFETCH(QByteArray, notes);
     QFETCH(QString, expected);
+    QFETCH(QStringList, lines);
     QVERIFY(fetch(answer(notes)));
     QCOMPARE(Framework::applicationUpdate()->historyHtml().size(), notes.size());
     QElapsedTimer elapsed;
@@ -455,6 +476,8 @@ void tst_UpdateDialog::unruledNotesOpenAsPlainText()
     QCOMPARE(view->document()->rootFrame()->childFrames().size(), 0);
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(!block.textList(), "shown as rich text");
+    if (!lines.isEmpty())
+        QCOMPARE(text.split(QLatin1Char('\n')), lines);
     dialog.hide();
 }
 

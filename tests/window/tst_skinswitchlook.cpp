@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -42,6 +45,8 @@ private Q_SLOTS:
     void switchLooksAsTheToolkitsSwitch_data();
     void switchLooksAsTheToolkitsSwitch();
     void reapplyingTheSkinKeepsTheLook();
+    void eachWidgetHearsOnceOfTheSwitch();
+    void widgetsDeletedDuringTheSwitchAreSkipped();
 
 private:
     const QString m_skins[2] = {QStringLiteral("Daylight"), QStringLiteral("Midnight")};
@@ -54,6 +59,9 @@ namespace {
 struct Scene
 {
     std::vector<std::unique_ptr<QWidget>> windows;
+    // Run once the windows are shown, before the switch.
+    std::function<void()> settle = [] {
+    };
     std::function<void()> reveal = [] {
     };
     // Windows that appear only when revealed (popups).
@@ -65,7 +73,8 @@ struct Scene
 class FramedDialog : public ZrDialogBase
 {
 public:
-    FramedDialog()
+    explicit FramedDialog(QWidget *parent = nullptr)
+        : ZrDialogBase(parent)
     {
         auto *client = new QFrame(this);
         client->setObjectName(QStringLiteral("zrDialogExClient"));
@@ -110,6 +119,17 @@ QComboBox *comboWithItems()
     return combo;
 }
 
+QList<QWidget *> toolTips()
+{
+    QList<QWidget *> tips;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->windowType() == Qt::ToolTip)
+            tips.append(window);
+    }
+    return tips;
+}
+
 Scene makeScene(const QString &kind)
 {
     Scene scene;
@@ -143,6 +163,78 @@ Scene makeScene(const QString &kind)
         scene.windows.push_back(std::move(window));
     } else if (kind == QLatin1String("framed dialog")) {
         scene.windows.push_back(std::make_unique<FramedDialog>());
+    } else if (kind == QLatin1String("hidden window")) {
+        // A window without a parent, hidden during the switch.
+        QWidget *window = scene.windows.emplace_back(galleryWindow()).get();
+        scene.settle = [window] {
+            window->hide();
+        };
+        scene.reveal = [window] {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        };
+    } else if (kind == QLatin1String("dialog of a hidden window")) {
+        // The dialog is a window of its own, shown after the switch while its parent
+        // stays hidden.
+        QWidget *parent = scene.windows.emplace_back(std::make_unique<QWidget>()).get();
+        parent->resize(400, 300);
+        new QPushButton(QStringLiteral("Parent"), parent);
+        auto *dialog = new FramedDialog(parent);
+        scene.settle = [parent, dialog] {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            dialog->hide();
+            parent->hide();
+        };
+        scene.reveal = [dialog] {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            // Whether the text comes back selected depends on how focus returned to the
+            // dialog, not on the skin.
+            auto *edit = dialog->findChild<QLineEdit *>();
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->deselect();
+            edit->end(false);
+        };
+        scene.extraWindows = [dialog] {
+            return QList<QWidget *>{dialog};
+        };
+    } else if (kind == QLatin1String("menu popup")) {
+        // A menu that has been open once, popped up again after the switch.
+        QWidget *window = scene.windows.emplace_back(std::make_unique<QWidget>()).get();
+        window->resize(300, 200);
+        new QPushButton(QStringLiteral("Menu"), window);
+        auto *menu = new QMenu(window);
+        menu->addAction(QStringLiteral("Open a file..."));
+        menu->addAction(QStringLiteral("Disabled"))->setEnabled(false);
+        menu->addSeparator();
+        QAction *checked = menu->addAction(QStringLiteral("Checked"));
+        checked->setCheckable(true);
+        checked->setChecked(true);
+        menu->addMenu(QStringLiteral("More"))->addAction(QStringLiteral("Inside"));
+        const auto popUp = [window, menu] {
+            menu->popup(window->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+        };
+        scene.settle = [popUp, menu] {
+            popUp();
+            menu->hide();
+        };
+        scene.reveal = popUp;
+        scene.extraWindows = [menu] {
+            return QList<QWidget *>{menu};
+        };
+    } else if (kind == QLatin1String("tooltip")) {
+        // A tooltip open during the switch.
+        QWidget *window = scene.windows.emplace_back(std::make_unique<QWidget>()).get();
+        window->resize(300, 200);
+        auto *button = new QPushButton(QStringLiteral("Hover"), window);
+        scene.settle = [window, button] {
+            QToolTip::showText(window->mapToGlobal(QPoint(30, 30)), QStringLiteral("A tip"), button);
+        };
+        scene.extraWindows = toolTips;
     }
     return scene;
 }
@@ -185,21 +277,49 @@ class StyleChangeCounter : public QObject
 {
 public:
     int count = 0;
+    QHash<QObject *, int> perWidget;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange) {
+            ++count;
+            ++perWidget[watched];
+        }
+        return false;
+    }
+};
+
+// Deletes its victim when its own widget hears of a changed style or palette.
+class DeleteOnChange : public QObject
+{
+public:
+    QPointer<QWidget> victim;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+            delete victim.data();
         return false;
     }
 };
+
+// Closes the tooltip and waits until it is gone, so that the next one is made anew.
+void closeToolTips()
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(toolTips().isEmpty());
+}
 
 // What the library's windows do on skinChanged, for the toolkit's side.
 void announce(Scene &scene)
 {
     for (const auto &window : scene.windows) {
         if (auto *dialog = qobject_cast<ZrDialogBase *>(window.get()))
+            dialog->on_skinChanged(QString());
+        const QList<ZrDialogBase *> dialogs = window->findChildren<ZrDialogBase *>();
+        for (ZrDialogBase *dialog : dialogs)
             dialog->on_skinChanged(QString());
     }
 }
@@ -251,6 +371,16 @@ void tst_SkinSwitchLook::switchLooksAsTheToolkitsSwitch_data()
             << QStringLiteral("framed dialog") << Moment::Shown << from;
         QTest::newRow(("framed dialog opened after the switch" + direction).constData())
             << QStringLiteral("framed dialog") << Moment::OpenedAfter << from;
+        QTest::newRow(("hidden window shown after the switch" + direction).constData())
+            << QStringLiteral("hidden window") << Moment::Shown << from;
+        QTest::newRow(("dialog of a hidden window shown after the switch" + direction).constData())
+            << QStringLiteral("dialog of a hidden window") << Moment::Shown << from;
+        QTest::newRow(("menu popped up after the switch" + direction).constData())
+            << QStringLiteral("menu popup") << Moment::Shown << from;
+        QTest::newRow(("tooltip open during the switch" + direction).constData())
+            << QStringLiteral("tooltip") << Moment::Shown << from;
+        QTest::newRow(("tooltip opened after the switch" + direction).constData())
+            << QStringLiteral("tooltip") << Moment::OpenedAfter << from;
     }
 }
 
@@ -269,15 +399,19 @@ void tst_SkinSwitchLook::switchLooksAsTheToolkitsSwitch()
         ours = makeScene(kind);
         showAll(ours);
     }
+    if (moment == Moment::Shown)
+        ours.settle();
     const Look before = moment == Moment::Shown ? lookOf(ours) : Look();
     resources->setCurrentSkin(m_skins[to]);
     QCOMPARE(qApp->styleSheet(), m_sheets[to]);
     if (moment == Moment::OpenedAfter) {
         ours = makeScene(kind);
         showAll(ours);
+        ours.settle();
     }
     ours.reveal();
     const Look oursLook = lookOf(ours);
+    closeToolTips();
     ours = Scene();
 
     // The toolkit's switch of the same sheets.
@@ -287,15 +421,18 @@ void tst_SkinSwitchLook::switchLooksAsTheToolkitsSwitch()
         theirs = makeScene(kind);
         showAll(theirs);
         announce(theirs);
+        theirs.settle();
     }
     qApp->setStyleSheet(m_sheets[to]);
     if (moment == Moment::OpenedAfter) {
         theirs = makeScene(kind);
         showAll(theirs);
+        theirs.settle();
     }
     announce(theirs);
     theirs.reveal();
     const Look theirsLook = lookOf(theirs);
+    closeToolTips();
     theirs = Scene();
 
     QCOMPARE(oursLook.images.size(), theirsLook.images.size());
@@ -338,6 +475,66 @@ void tst_SkinSwitchLook::reapplyingTheSkinKeepsTheLook()
     // A different sheet does reach them.
     resources->setCurrentSkin(m_skins[0]);
     QVERIFY(counter.count >= widgets.size());
+}
+
+// The toolkit restyles a widget once for each styled widget above it; the switch tells
+// each widget once, after the new sheet has reached every widget.
+void tst_SkinSwitchLook::eachWidgetHearsOnceOfTheSwitch()
+{
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    resources->setCurrentSkin(m_skins[0]);
+    Scene scene = makeScene(QStringLiteral("gallery"));
+    showAll(scene);
+    QWidget *window = scene.windows.front().get();
+    StyleChangeCounter counter;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.append(window);
+    for (QWidget *widget : std::as_const(widgets))
+        widget->installEventFilter(&counter);
+
+    resources->setCurrentSkin(m_skins[1]);
+    QCOMPARE(qApp->styleSheet(), m_sheets[1]);
+    // Every widget the sheet styles heard of it, none more than once; the window too.
+    QCOMPARE(counter.perWidget.value(window), 1);
+    for (auto it = counter.perWidget.cbegin(); it != counter.perWidget.cend(); ++it)
+        QCOMPARE(it.value(), 1);
+    QVERIFY(counter.perWidget.size() > widgets.size() / 2);
+}
+
+// A widget that deletes others when told of the change: the deleted ones are not told.
+void tst_SkinSwitchLook::widgetsDeletedDuringTheSwitchAreSkipped()
+{
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    resources->setCurrentSkin(m_skins[0]);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLabel(QStringLiteral("First"));
+    layout->addWidget(first);
+    auto *group = new QFrame;
+    auto *inner = new QVBoxLayout(group);
+    auto *second = new QPushButton(QStringLiteral("Second"));
+    inner->addWidget(second);
+    inner->addWidget(new QLineEdit(QStringLiteral("Inside")));
+    layout->addWidget(group);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The first label deletes the group (and with it the widgets inside), the window
+    // deletes the first label, each on hearing of the switch.
+    DeleteOnChange deletesGroup;
+    deletesGroup.victim = group;
+    first->installEventFilter(&deletesGroup);
+    DeleteOnChange deletesFirst;
+    deletesFirst.victim = first;
+    QPointer<QWidget> firstGuard(first);
+    QPointer<QWidget> secondGuard(second);
+    resources->setCurrentSkin(m_skins[1]);
+    window.installEventFilter(&deletesFirst);
+    resources->setCurrentSkin(m_skins[0]);
+    QVERIFY(!secondGuard);
+    QVERIFY(!firstGuard);
+    QCOMPARE(qApp->styleSheet(), m_sheets[0]);
+    window.grab();
 }
 
 QTEST_MAIN(tst_SkinSwitchLook)
