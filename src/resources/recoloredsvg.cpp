@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStringView>
+#ifdef FRAMEWORK_HAVE_QTSVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -21,6 +23,7 @@ namespace {
 // Far more than any glyph needs; a size beyond it is a typo, not a picture.
 constexpr int maximumPixels = 1024;
 
+#ifdef FRAMEWORK_HAVE_QTSVG
 qreal deviceRatio()
 {
     auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -35,8 +38,11 @@ QSize fittedSize(const QSize &own, int pixels)
     return base.scaled(pixels, pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+#endif
+
 } // namespace
 
+#ifdef FRAMEWORK_HAVE_QTSVG
 RecoloredSvgCache &RecoloredSvgCache::instance()
 {
     static RecoloredSvgCache cache;
@@ -108,6 +114,32 @@ QString RecoloredSvgCache::imageFile(const QString &svgPath, const QColor &color
     return path;
 }
 
+#endif
+
+namespace {
+
+// The file of the picture, or empty when it cannot be drawn. A build without Qt Svg
+// draws none and says so once, besides the warning for each declaration dropped.
+QString drawnImage(const QString &svgPath, const QColor &color, int pixels)
+{
+#ifdef FRAMEWORK_HAVE_QTSVG
+    return RecoloredSvgCache::instance().imageFile(svgPath, color, pixels);
+#else
+    Q_UNUSED(svgPath)
+    Q_UNUSED(color)
+    Q_UNUSED(pixels)
+    static bool told = false;
+    if (!told) {
+        told = true;
+        qWarning("This build draws no SVG images (no Qt Svg): declarations naming recoloured SVG images "
+                 "are dropped");
+    }
+    return QString();
+#endif
+}
+
+} // namespace
+
 QString recolorSvgReferences(const QString &sheet, const SkinColors &colors, double scale)
 {
     const QStringView text(sheet);
@@ -157,9 +189,7 @@ QString recolorSvgReferences(const QString &sheet, const SkinColors &colors, dou
         const QString size = query.queryItemValue(QStringLiteral("size"));
         const double pixels = std::trunc(size.toInt() * scale);
         const int scaled = pixels > 0 && pixels <= maximumPixels ? int(pixels) : 0;
-        const QString image = color.isValid()
-            ? RecoloredSvgCache::instance().imageFile(path.toString(), color, scaled)
-            : QString();
+        const QString image = color.isValid() ? drawnImage(path.toString(), color, scaled) : QString();
         if (image.isEmpty()) {
             qWarning("Skin image \"%s\" in colour \"%s\" cannot be drawn; the declaration is dropped",
                      qPrintable(path.toString()), qPrintable(colorName));

@@ -18,9 +18,13 @@ private Q_SLOTS:
     void fillsColorVariables();
     void colorFileDefinitions();
     void laterDefinitionsWin();
+#ifdef FRAMEWORK_HAVE_QTSVG
     void recoloredSvgFollowsTheNamedColor_data();
     void recoloredSvgFollowsTheNamedColor();
     void recoloredSvgIsRenderedOncePerColorAndSize();
+#else
+    void withoutQtSvgEveryRecoloredImageIsDropped();
+#endif
     void svgReferencesThatCannotBeDrawnDropTheirDeclaration_data();
     void svgReferencesThatCannotBeDrawnDropTheirDeclaration();
 
@@ -149,6 +153,7 @@ QString tst_SkinColors::writeGlyph()
     return path;
 }
 
+#ifdef FRAMEWORK_HAVE_QTSVG
 void tst_SkinColors::recoloredSvgFollowsTheNamedColor_data()
 {
     QTest::addColumn<QString>("definition");
@@ -194,6 +199,28 @@ void tst_SkinColors::recoloredSvgIsRenderedOncePerColorAndSize()
     // The image's own size when the sheet names none.
     QCOMPARE(QImage(cache.imageFile(glyph, Qt::black, 0)).size(), QSize(16, 16));
 }
+#else
+void tst_SkinColors::withoutQtSvgEveryRecoloredImageIsDropped()
+{
+    // A readable image in a known colour: the build says once that it draws no SVG,
+    // then drops each declaration as one it cannot draw; the rest of the sheet stays.
+    SkinColors colors;
+    colors.define(QStringLiteral("glyph"), QColor(Qt::black));
+    const QString sheet = QStringLiteral("#a { image: url(%1?color=glyph&size=16); color: red; }\n"
+                                         "#b { image: url(\"%1?color=glyph\"); width: 2px; }")
+                              .arg(writeGlyph());
+    const QString expected = QStringLiteral("#a { color: red; }\n#b { width: 2px; }");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("This build draws no SVG images.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QCOMPARE(recolorSvgReferences(sheet, colors, 1.0), expected);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("This build draws no SVG images.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QCOMPARE(recolorSvgReferences(sheet, colors, 1.0), expected);
+}
+#endif
 
 void tst_SkinColors::svgReferencesThatCannotBeDrawnDropTheirDeclaration_data()
 {
