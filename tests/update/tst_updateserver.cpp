@@ -275,6 +275,10 @@ void tst_UpdateServer::demoAnswerAnnouncesANewerVersion()
     QVERIFY(m_updater->downloadUrl().startsWith(QStringLiteral("https://")));
 }
 
+#ifdef Q_OS_WIN
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
+
 namespace {
 QString runTool(const QStringList &arguments)
 {
@@ -296,7 +300,16 @@ void tst_UpdateServer::signedAnswerAndInstallerFromTheServer()
     const QString keyFile = maker.filePath(QStringLiteral("maker.key"));
     const QString publicKey = runTool({QStringLiteral("generate"), keyFile});
     QVERIFY(!publicKey.isEmpty());
-    QVERIFY(!(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+#ifdef Q_OS_WIN
+    // The key file's access list, not only its read-only attribute.
+    ++qt_ntfs_permission_lookup;
+#endif
+    const QFileDevice::Permissions keyPermissions = QFile::permissions(keyFile);
+#ifdef Q_OS_WIN
+    --qt_ntfs_permission_lookup;
+#endif
+    QVERIFY2(!(keyPermissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther)),
+             qPrintable(QString::number(int(keyPermissions), 16)));
     QCOMPARE(runTool({QStringLiteral("public"), keyFile}), publicKey);
     QVERIFY2(runTool({QStringLiteral("generate"), keyFile}).isEmpty(), "an existing key is never overwritten");
 
