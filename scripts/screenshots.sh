@@ -73,9 +73,14 @@ mkdir -p "$out"
 work="$(mktemp -d "${TMPDIR:-/tmp}/screenshots.XXXXXX")"
 demo_pid=""
 server_pid=""
+# (Under set -e a failing command here would end the script with its status: the
+# update server's wait reports 143, its stop by SIGTERM, so every step is guarded.)
 cleanup() {
-    [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null && wait "$demo_pid" 2>/dev/null
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    local pid
+    for pid in $demo_pid $server_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
