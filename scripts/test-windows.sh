@@ -59,12 +59,12 @@ elif ((status != 0)) || [[ ! -d $qt_prefix/lib/cmake/Qt6 ]]; then
     log "FAILED: building Qt for Windows"
     exit 1
 fi
-# The library renders skins' SVG images with Qt Svg.
-if grep -q 'COMPONENTS.* Svg' "$repo/CMakeLists.txt" && [[ ! -d $qt_prefix/lib/cmake/Qt6Svg ]]; then
-    log "SKIPPED: the library needs Qt Svg, and Qt for Windows in $qt_prefix has none (the source"
-    log "package qt6-svg could not be downloaded; see scripts/windows-qt.sh); nothing is tested for Windows"
-    exit $skip_status
-fi
+# Where the archive gave no qt6-svg or openssl source, the library builds without SVG
+# images in skins or without signature checks: its CMake says so, and so does this.
+[[ -d $qt_prefix/lib/cmake/Qt6Svg ]] \
+    || log "NOTE: Qt for Windows has no Qt Svg: the library is built without SVG images in skins"
+ls "$qt_prefix"/.openssl-* >/dev/null 2>&1 \
+    || log "NOTE: Qt for Windows has no OpenSSL: the library is built without signature checks"
 qt_done=$SECONDS
 log "Qt for Windows: $qt_prefix ($((qt_done - started)) s)"
 

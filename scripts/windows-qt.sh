@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows (x86_64-w64-mingw32) from Debian's own qtbase and
 # qtsvg source packages, with zstd for mingw from Debian's zstd source package, into a cache
-# folder outside the repository, and prints that folder (the Qt prefix) as the
-# last line of its output.
+# folder outside the repository, adds OpenSSL's libcrypto (Debian's openssl source
+# package) to it, and prints that folder (the Qt prefix) as the last line of its output.
+# Qt Svg and OpenSSL are built where the archive gives their sources; without them the
+# library builds for Windows without SVG images in skins, or without signature checks.
 #
 #   scripts/windows-qt.sh            build when not cached, print the prefix
 #   scripts/windows-qt.sh --prefix   print the prefix of the cached build, or fail
@@ -11,6 +13,8 @@
 # with (source versions, compiler, configure options, toolchain file), so only the
 # first run on a machine pays for the build (about 4 minutes on 15 cores):
 #   ${FRAMEWORK_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/framework}/qt-windows-<key>
+# OpenSSL, which Qt does not use (Schannel gives it TLS), is keyed on its own inside it
+# (.openssl-<key>), so that adding it or a new openssl source costs no new Qt.
 #
 # Environment: WINDOWS_QT_JOBS parallel build jobs (default 8, so that a shared
 # machine stays usable; CI may give it every core).
@@ -40,6 +44,8 @@ qt_options=(-release -shared -xplatform win32-g++ -nomake examples -nomake tests
     -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-vulkan
     -no-feature-direct2d -no-feature-androiddeployqt -no-feature-directwrite3
     -no-feature-tabletevent)
+# libcrypto as a DLL (libcrypto-3-x64.dll) beside Qt's; C only, no assembler.
+openssl_options=(mingw64 shared no-asm no-tests no-module --cross-compile-prefix=$triplet- CC=gcc-posix)
 # Debian's qtbase links zstd's shared library (force_shared_libzstd.patch): zstd
 # is built as a DLL that sits beside Qt's.
 zstd_options=(-DZSTD_BUILD_PROGRAMS=OFF -DZSTD_BUILD_TESTS=OFF -DZSTD_BUILD_SHARED=ON
@@ -106,6 +112,48 @@ if [[ ${1:-} == --prefix ]]; then
     exit 0
 fi
 
+# libcrypto for Windows into the Qt prefix $1, from the openssl source package; the
+# marker .openssl-<key> says which one is there. Without the source (a mirror that
+# lacks it) or when the build fails, the prefix stays without OpenSSL, and the library
+# for Windows then checks no signatures (see CMakeLists.txt), saying so.
+add_openssl() {
+    local prefix=$1 version key marker work
+    version=$(source_version openssl)
+    [[ -n $version ]] || { log "WARNING: no openssl source package: Qt for Windows stays without OpenSSL"; return 0; }
+    key=$(
+        {
+            echo "openssl $version"
+            "$triplet-gcc-posix" --version | head -n 1
+            echo "${openssl_options[*]}"
+        } | sha256sum | cut -c1-12
+    )
+    marker=$prefix/.openssl-$key
+    [[ -f $marker ]] && return 0
+    work=$prefix.openssl-work
+    rm -rf "$work"
+    mkdir -p "$work"
+    local started=$SECONDS
+    log "building OpenSSL $version (libcrypto) for Windows into $prefix (-j$jobs)"
+    if ! (cd "$work" && apt-get source --download-only "openssl=$version" >download.log 2>&1); then
+        tail -n 5 "$work/download.log" >&2
+        log "WARNING: cannot download the openssl source package: Qt for Windows stays without OpenSSL"
+        rm -rf "$work"
+        return 0
+    fi
+    (
+        cd "$work"
+        dpkg-source -x openssl_*.dsc openssl >unpack.log 2>&1
+        cd openssl
+        ./Configure "${openssl_options[@]}" --prefix="$prefix" --libdir=lib >../configure.log 2>&1
+        make -j"$jobs" build_libs >../build.log 2>&1
+        make install_dev >../install.log 2>&1
+    ) || { tail -n 40 "$work"/*.log >&2; log "FAILED: building OpenSSL for Windows (logs in $work)"; return 1; }
+    rm -f "$prefix"/.openssl-*
+    rm -rf "$work"
+    touch "$marker"
+    log "OpenSSL built in $((SECONDS - started)) s"
+}
+
 ensure_packages || { log "SKIPPED: cannot install the mingw-w64 posix compilers, ninja or dpkg-dev"; exit $skip_status; }
 ensure_deb_src || { log "SKIPPED: apt offers no source packages (deb-src)"; exit $skip_status; }
 qt_version=$(source_version qt6-base)
@@ -123,11 +171,6 @@ if [[ -n $svg_version ]] \
     log "WARNING: the archive offers no source of qt6-svg $svg_version: Qt for Windows is built without Svg"
     svg_version=""
 fi
-# The library needs Qt Svg: without its source a Windows Qt would be built for nothing.
-if [[ -z $svg_version ]] && grep -q 'COMPONENTS.* Svg' "$repo/CMakeLists.txt"; then
-    log "SKIPPED: the library needs Qt Svg and the archive gives no qt6-svg source; Qt for Windows is not built"
-    exit $skip_status
-fi
 
 key=$(
     {
@@ -140,17 +183,13 @@ key=$(
     } | sha256sum | cut -c1-12
 )
 prefix=$cache_root/qt-windows-$key
-if [[ -f $prefix/.complete ]]; then
-    log "cached: $prefix"
-    printf '%s\n' "$prefix"
-    exit 0
-fi
-
 mkdir -p "$cache_root"
 # One build per key at a time; a second caller waits and then finds it cached.
 exec 9>"$prefix.lock"
 flock 9
 if [[ -f $prefix/.complete ]]; then
+    log "cached: $prefix"
+    add_openssl "$prefix" || exit 1
     printf '%s\n' "$prefix"
     exit 0
 fi
@@ -198,7 +237,7 @@ toolchain=$prefix/share/framework/mingw-w64-x86_64-posix.cmake
 
 # --- qtsvg, against the qtbase just installed -----------------------------------
 # Where the archive cannot give its source (a mirror without it), Qt is built without
-# Svg, and says so: scripts/test-windows.sh then skips the library, which needs it.
+# Svg, and says so: the library for Windows then draws no SVG images of skins.
 if [[ -n $svg_version ]]; then (
     cd "$work"
     cp "$svg_download"/qt6-svg_* .
@@ -221,4 +260,5 @@ done
 rm -rf "$work"
 touch "$prefix/.complete"
 log "built in $((SECONDS - started)) s: $prefix"
+add_openssl "$prefix" || exit 1
 printf '%s\n' "$prefix"

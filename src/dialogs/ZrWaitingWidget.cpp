@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOption>
 
 class ZrWaitingWidgetPrivate
 {
@@ -113,8 +115,15 @@ void ZrWaitingWidget::changeEvent(QEvent *event)
 
 void ZrWaitingWidget::paintEvent(QPaintEvent *event)
 {
-    // Drawn over a background that would otherwise come out black.
-    if (!d->translucent && !palette().brush(QPalette::Active, QPalette::Window).isOpaque()) {
+    if (d->translucent) {
+        // The toolkit fills no background in a translucent window: the skin's is drawn
+        // here, as it stands (nothing for a transparent one).
+        QStyleOption option;
+        option.initFrom(this);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    } else if (!palette().brush(QPalette::Active, QPalette::Window).isOpaque()) {
+        // Drawn over a background that would otherwise come out black.
         QPainter painter(this);
         painter.fillRect(rect(), d->opaqueBackground(this));
     }

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QOperatingSystemVersion>
 #include <QPoint>
 #include <QStringList>
@@ -236,10 +237,12 @@ DeviceNotices *DeviceNotices::createSystem()
     return new WinDeviceNotices;
 }
 
-// The desktop window manager composes every window (always on from Windows 8 on).
+// The desktop window manager composes every window (always on from Windows 8 on); the
+// offscreen and minimal platforms draw into memory only and show nothing through.
 bool translucentWindowsShown()
 {
-    return true;
+    const QString name = QGuiApplication::platformName();
+    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 }
 
 } // namespace ZrPrivate

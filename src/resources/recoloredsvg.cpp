@@ -11,7 +11,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringView>
+#ifdef FRAMEWORK_HAVE_QTSVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -30,6 +32,7 @@ namespace {
 // Far more than any glyph needs; a size beyond it is a typo, not a picture.
 constexpr int maximumPixels = 1024;
 
+#ifdef FRAMEWORK_HAVE_QTSVG
 qreal deviceRatio()
 {
     auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -96,9 +99,11 @@ QString defaultFolder()
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return cache.isEmpty() ? QString() : cache + QStringLiteral("/framework-glyphs");
 }
+#endif
 
 } // namespace
 
+#ifdef FRAMEWORK_HAVE_QTSVG
 RecoloredSvgCache &RecoloredSvgCache::instance()
 {
     static RecoloredSvgCache cache(defaultFolder());
@@ -282,6 +287,32 @@ QString RecoloredSvgCache::imageFile(const QString &svgPath, const QColor &color
     return stored;
 }
 
+#endif
+
+namespace {
+
+// The file of the picture, or empty when it cannot be drawn. A build without Qt Svg
+// draws none and says so once, besides the warning for each declaration dropped.
+QString drawnImage(const QString &svgPath, const QColor &color, int pixels)
+{
+#ifdef FRAMEWORK_HAVE_QTSVG
+    return RecoloredSvgCache::instance().imageFile(svgPath, color, pixels);
+#else
+    Q_UNUSED(svgPath)
+    Q_UNUSED(color)
+    Q_UNUSED(pixels)
+    static bool told = false;
+    if (!told) {
+        told = true;
+        qWarning("This build draws no SVG images (no Qt Svg): declarations naming recoloured SVG images "
+                 "are dropped");
+    }
+    return QString();
+#endif
+}
+
+} // namespace
+
 QString recolorSvgReferences(const QString &sheet, const SkinColors &colors, double scale)
 {
     const QStringView text(sheet);
@@ -331,9 +362,7 @@ QString recolorSvgReferences(const QString &sheet, const SkinColors &colors, dou
         const QString size = query.queryItemValue(QStringLiteral("size"));
         const double pixels = std::trunc(size.toInt() * scale);
         const int scaled = pixels > 0 && pixels <= maximumPixels ? int(pixels) : 0;
-        const QString image = color.isValid()
-            ? RecoloredSvgCache::instance().imageFile(path.toString(), color, scaled)
-            : QString();
+        const QString image = color.isValid() ? drawnImage(path.toString(), color, scaled) : QString();
         if (image.isEmpty()) {
             qWarning("Skin image \"%s\" in colour \"%s\" cannot be drawn; the declaration is dropped",
                      qPrintable(path.toString()), qPrintable(colorName));

@@ -15,6 +15,7 @@ namespace ZrPrivate {
 
 class SkinColors;
 
+#ifdef FRAMEWORK_HAVE_QTSVG
 /*
  * SVG images of a skin drawn in one of its colours. Every "currentColor" of the
  * image's text is that colour; the picture is rendered once per image, colour and
@@ -70,6 +71,7 @@ private:
     QHash<QString, QString> m_files;
     int m_renders = 0;
 };
+#endif
 
 /*
  * Replaces every url() of `sheet` that names an SVG image with a query, as in
@@ -80,7 +82,8 @@ private:
  * 96 dpi (times `scale`, truncated as {{N}} sizes are) or the image's own size. A
  * reference without "color=" stays as it is. A colour the table cannot give, or an
  * image that cannot be read as SVG, drops the declaration holding it (see
- * fillColorVariables()), with a warning.
+ * fillColorVariables()), with a warning; so does every such reference in a build
+ * without Qt Svg, which draws no SVG images.
  */
 QString recolorSvgReferences(const QString &sheet, const SkinColors &colors, double scale);
 

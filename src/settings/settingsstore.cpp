@@ -57,11 +57,27 @@ bool isFileStore(const QSettings &settings)
 #endif
 }
 
+// The toolkit reads a registry value in two steps, its size and then its data: a value
+// another process rewrites in between to a longer one comes back as missing, though it
+// never was. A value missing from the registry is therefore read again; a value that
+// really is missing costs two more reads.
+QVariant readValue(const QSettings &settings, const QString &key)
+{
+    QVariant value = settings.value(key);
+#ifdef Q_OS_WIN
+    if (!isFileStore(settings)) {
+        for (int again = 0; again < 2 && !value.isValid(); ++again)
+            value = settings.value(key);
+    }
+#endif
+    return value;
+}
+
 } // namespace
 
 QVariant read(const QString &key)
 {
-    return QSettings().value(key);
+    return readValue(QSettings(), key);
 }
 
 QList<QVariant> read(const QStringList &keys)
@@ -70,7 +86,7 @@ QList<QVariant> read(const QStringList &keys)
     QList<QVariant> values;
     values.reserve(keys.size());
     for (const QString &key : keys)
-        values.append(settings.value(key));
+        values.append(readValue(settings, key));
     return values;
 }
 

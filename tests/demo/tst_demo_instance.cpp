@@ -28,7 +28,7 @@ class DemoInstall
 public:
     DemoInstall()
     {
-        for (const char *entry : {"framework-demo", "product", "skin", "language"}) {
+        for (const char *entry : {DEMO_PROGRAM, "product", "skin", "language"}) {
             const QString name = QString::fromLatin1(entry);
             m_ok = m_ok && copyTree(QStringLiteral(DEMO_DIR "/") + name, m_dir.filePath(name));
         }
@@ -54,7 +54,7 @@ public:
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setWorkingDirectory(workingDirectory.isEmpty() ? m_dir.path() : workingDirectory);
-        process.start(m_dir.filePath(QStringLiteral("framework-demo")), arguments);
+        process.start(m_dir.filePath(QStringLiteral(DEMO_PROGRAM)), arguments);
     }
 
 private:
@@ -131,7 +131,13 @@ void tst_DemoInstance::secondStartIsShownByTheRunningDemo()
     const QByteArray expected = "A later start sent 2 argument(s) (report.txt second file.txt) from "
         + QFile::encodeName(folder.path());
     QVERIFY2(waitForOutput(first, output, expected), output.constData());
+#ifdef Q_OS_WIN
+    // Ending a process on Windows asks its windows to close; on the offscreen platform
+    // the demo has none.
+    first.kill();
+#else
     first.terminate();
+#endif
     QVERIFY(first.waitForFinished(10000));
 }
 

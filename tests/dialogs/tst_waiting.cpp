@@ -57,8 +57,8 @@ private Q_SLOTS:
     void withoutAnImageResizesDoNothing();
     void unreadableFileShowsNothing();
     void skinSetsTheAnimation();
-    void withoutTranslucentWindowsTheBackgroundIsOpaque_data();
-    void withoutTranslucentWindowsTheBackgroundIsOpaque();
+    void backgroundIsTranslucentOnlyWhereWindowsAreComposed_data();
+    void backgroundIsTranslucentOnlyWhereWindowsAreComposed();
     void aHiddenBarDoesNotAnimate();
     void theFileIsReadOnce();
 };
@@ -188,27 +188,34 @@ void tst_Waiting::skinSetsTheAnimation()
 // The offscreen platform, like an X server without a compositing manager, shows no
 // translucent window: a skin's transparent background is painted over opaquely (a
 // ring on a black square otherwise), in the parent window's colour or the palette's.
-void tst_Waiting::withoutTranslucentWindowsTheBackgroundIsOpaque_data()
+// Qt's windows platform composes every window (the desktop window manager): there the
+// widget keeps the skin's background as it stands, transparent pixels included.
+void tst_Waiting::backgroundIsTranslucentOnlyWhereWindowsAreComposed_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<bool>("withParent");
-    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<QColor>("opaque");
+    QTest::addColumn<QColor>("composed");
     const QString transparent = QStringLiteral("ZrWaitingWidget { background: transparent; }");
-    QTest::newRow("transparent skin, parent window") << transparent << true << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("transparent skin, parent window")
+        << transparent << true << QColor(0x33, 0x66, 0x99) << QColor(0, 0, 0, 0);
     QTest::newRow("transparent skin, no parent")
-        << transparent << false << QApplication::palette().color(QPalette::Window);
+        << transparent << false << QApplication::palette().color(QPalette::Window) << QColor(0, 0, 0, 0);
     QTest::newRow("half-transparent skin, parent window")
         << QStringLiteral("ZrWaitingWidget { background: rgba(255, 0, 0, 80); }") << true
-        << QColor(0x33, 0x66, 0x99);
+        << QColor(0x33, 0x66, 0x99) << QColor(255, 0, 0, 80);
     QTest::newRow("opaque skin: its own colour")
-        << QStringLiteral("ZrWaitingWidget { background: #20a040; }") << true << QColor(0x20, 0xa0, 0x40);
+        << QStringLiteral("ZrWaitingWidget { background: #20a040; }") << true << QColor(0x20, 0xa0, 0x40)
+        << QColor(0x20, 0xa0, 0x40);
 }
 
-void tst_Waiting::withoutTranslucentWindowsTheBackgroundIsOpaque()
+void tst_Waiting::backgroundIsTranslucentOnlyWhereWindowsAreComposed()
 {
     QFETCH(QString, sheet);
     QFETCH(bool, withParent);
-    QFETCH(QColor, expected);
+    QFETCH(QColor, opaque);
+    QFETCH(QColor, composed);
+    const bool composing = QGuiApplication::platformName() == QLatin1String("windows");
     qApp->setStyleSheet(sheet + QStringLiteral(" #owner { background: #336699; }"));
     QWidget owner;
     owner.setObjectName(QStringLiteral("owner"));
@@ -222,10 +229,20 @@ void tst_Waiting::withoutTranslucentWindowsTheBackgroundIsOpaque()
     waiting.resize(64, 64);
     waiting.show();
     QVERIFY(QTest::qWaitForWindowExposed(&waiting));
-    QVERIFY(!waiting.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(waiting.testAttribute(Qt::WA_TranslucentBackground), composing);
     const QImage shot = waiting.grab().toImage();
     // A corner, outside the ring.
-    QCOMPARE(shot.pixelColor(1, 1), expected);
+    const QColor corner = shot.pixelColor(1, 1);
+    if (composing) {
+        // Premultiplied pixels: the colour of a partly transparent one is rounded.
+        QCOMPARE(corner.alpha(), composed.alpha());
+        if (composed.alpha() > 0)
+            QVERIFY2(qAbs(corner.red() - composed.red()) <= 2 && qAbs(corner.green() - composed.green()) <= 2
+                         && qAbs(corner.blue() - composed.blue()) <= 2,
+                     qPrintable(corner.name(QColor::HexArgb)));
+    } else {
+        QCOMPARE(corner, opaque);
+    }
     waiting.closeDialog();
     owner.hide();
 }

@@ -386,6 +386,11 @@ private Q_SLOTS:
         ModalWatcher watcher;
         watcher.actions.insert(QStringLiteral("ZrUpdateDialog"), pressUpdateNow);
         auto window = makeWindow(kind);
+        // The user is in the application: a timed check's prompt would otherwise wait
+        // until the application is active again (on a window system that says so).
+        window->widget()->show();
+        window->widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window->widget()));
         QString reason;
         QVERIFY(Framework::applicationUpdate()->sendCheckUpdateRequest(reason));
         QTRY_COMPARE_WITH_TIMEOUT(watcher.classNames(), QStringList{"ZrUpdateDialog"}, 5000);

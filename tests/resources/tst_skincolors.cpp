@@ -24,6 +24,7 @@ private Q_SLOTS:
     void fillsColorVariables();
     void colorFileDefinitions();
     void laterDefinitionsWin();
+#ifdef FRAMEWORK_HAVE_QTSVG
     void recoloredSvgFollowsTheNamedColor_data();
     void recoloredSvgFollowsTheNamedColor();
     void recoloredSvgIsRenderedOncePerColorAndSize();
@@ -32,6 +33,9 @@ private Q_SLOTS:
     void aSpoiltKeptPictureIsRenderedAgain();
     void aPictureFolderOthersCanReachIsNotUsed_data();
     void aPictureFolderOthersCanReachIsNotUsed();
+#else
+    void withoutQtSvgEveryRecoloredImageIsDropped();
+#endif
     void svgReferencesThatCannotBeDrawnDropTheirDeclaration_data();
     void svgReferencesThatCannotBeDrawnDropTheirDeclaration();
 
@@ -160,6 +164,7 @@ QString tst_SkinColors::writeGlyph()
     return path;
 }
 
+#ifdef FRAMEWORK_HAVE_QTSVG
 void tst_SkinColors::recoloredSvgFollowsTheNamedColor_data()
 {
     QTest::addColumn<QString>("definition");
@@ -407,6 +412,29 @@ void tst_SkinColors::aPictureFolderOthersCanReachIsNotUsed()
     QVERIFY(!file.startsWith(home.path()));
     QCOMPARE(QImage(file).size(), QSize(24, 24));
 }
+
+#else
+void tst_SkinColors::withoutQtSvgEveryRecoloredImageIsDropped()
+{
+    // A readable image in a known colour: the build says once that it draws no SVG,
+    // then drops each declaration as one it cannot draw; the rest of the sheet stays.
+    SkinColors colors;
+    colors.define(QStringLiteral("glyph"), QColor(Qt::black));
+    const QString sheet = QStringLiteral("#a { image: url(%1?color=glyph&size=16); color: red; }\n"
+                                         "#b { image: url(\"%1?color=glyph\"); width: 2px; }")
+                              .arg(writeGlyph());
+    const QString expected = QStringLiteral("#a { color: red; }\n#b { width: 2px; }");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("This build draws no SVG images.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QCOMPARE(recolorSvgReferences(sheet, colors, 1.0), expected);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("This build draws no SVG images.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Skin image .* cannot be drawn.*")));
+    QCOMPARE(recolorSvgReferences(sheet, colors, 1.0), expected);
+}
+#endif
 
 void tst_SkinColors::svgReferencesThatCannotBeDrawnDropTheirDeclaration_data()
 {

@@ -224,14 +224,20 @@ void tst_SkinVariants::demoSkinComposesCleanlyInBothVariants_data()
 }
 
 // The demo's Daylight: every colour it names is defined in both variants, and every
-// glyph it asks for is drawn.
+// glyph it asks for is drawn; a build without Qt Svg drops each glyph's declaration,
+// saying so, and nothing else.
 void tst_SkinVariants::demoSkinComposesCleanlyInBothVariants()
 {
     QFETCH(ZrResourceMgr::SkinScheme, scheme);
     QFETCH(QString, window);
     QVERIFY(copyFixtureTree(QStringLiteral(FRAMEWORK_SOURCE_DIR "/examples/demo/skin/Daylight"),
                             skinDir() + QStringLiteral("/Daylight")));
+#ifdef FRAMEWORK_HAVE_QTSVG
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#else
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(
+        "^(?!Skin image \".*[.]svg\" in colour .* cannot be drawn|This build draws no SVG images)")));
+#endif
     ZrResourceMgr *resources = ZrResourceMgr::instance();
     resources->setSkinScheme(scheme);
     resources->setCurrentSkin(QStringLiteral("Daylight"));
@@ -240,7 +246,12 @@ void tst_SkinVariants::demoSkinComposesCleanlyInBothVariants()
     QVERIFY(!sheet.contains(QLatin1String("{{")));
     QVERIFY(!sheet.contains(QLatin1String(".svg")));
     QVERIFY(sheet.contains(QStringLiteral("#demoWindow {\n    background-color: %1;").arg(window)));
+#ifdef FRAMEWORK_HAVE_QTSVG
     QVERIFY(sheet.contains(QLatin1String("btnClose { image: url(\"")));
+#else
+    QVERIFY(!sheet.contains(QLatin1String("btnClose { image:")));
+    QVERIFY(sheet.contains(QLatin1String("btnClose {")));
+#endif
 }
 
 QTEST_MAIN(tst_SkinVariants)

@@ -33,7 +33,9 @@ fail() {
 
 for mode in demo test; do
     : > "$log"
-    PATH="$work/bin:$PATH" JOBS=3 bash "$work/repo/scripts/setup.sh" "$mode" > /dev/null
+    # The test command itself may run this with its own Windows job counts set.
+    env -u WINDOWS_JOBS -u WINDOWS_QT_JOBS PATH="$work/bin:$PATH" JOBS=3 \
+        bash "$work/repo/scripts/setup.sh" "$mode" > /dev/null
     parallel=$(grep -E -- '--build|^ctest' "$log" || true)
     [ -n "$parallel" ] || fail "$mode: no build command ran"
     if grep -E -- '--build|^ctest|^test-windows' "$log" | grep -v -- '-j3\b' > /dev/null; then

@@ -1086,7 +1086,7 @@ void tst_Settings::switchingWhileTheOtherSwitcherIsKilled()
             if (!process.waitForReadyRead(30000))
                 return false;
         }
-        return process.readLine() == "ready\n";
+        return process.readLine().trimmed() == "ready"; // CRLF on Windows
     };
 
     // The survivor switches for a few seconds; the other one is killed at random

@@ -22,6 +22,12 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <aclapi.h>
+#include <sddl.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 const char productXml[] = R"(<ProductInfo>
@@ -276,6 +282,43 @@ void tst_UpdateServer::demoAnswerAnnouncesANewerVersion()
 }
 
 namespace {
+#ifdef Q_OS_WIN
+// Who besides the file's owner (and the system and the administrators) may read it,
+// from the allowing entries of its access list: "" when nobody, "everyone" for a file
+// without an access list.
+QString otherReaders(const QString &path)
+{
+    PSID owner = nullptr;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()),
+                              SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
+                              nullptr, &dacl, nullptr, &descriptor)
+        != ERROR_SUCCESS)
+        return QStringLiteral("(unreadable access list)");
+    const auto freeDescriptor = qScopeGuard([descriptor] { LocalFree(descriptor); });
+    if (!dacl)
+        return QStringLiteral("everyone");
+    QStringList readers;
+    constexpr DWORD reading = FILE_READ_DATA | GENERIC_READ | GENERIC_ALL;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void *entry = nullptr;
+        if (!GetAce(dacl, i, &entry) || static_cast<ACE_HEADER *>(entry)->AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        auto *allowed = static_cast<ACCESS_ALLOWED_ACE *>(entry);
+        PSID sid = &allowed->SidStart;
+        // The system and the administrators read every user's files.
+        if ((allowed->Mask & reading) == 0 || EqualSid(sid, owner) || IsWellKnownSid(sid, WinLocalSystemSid)
+            || IsWellKnownSid(sid, WinBuiltinAdministratorsSid))
+            continue;
+        LPWSTR text = nullptr;
+        readers << (ConvertSidToStringSidW(sid, &text) ? QString::fromWCharArray(text) : QStringLiteral("?"));
+        LocalFree(text);
+    }
+    return readers.join(QLatin1Char(' '));
+}
+#endif
+
 QString runTool(const QStringList &arguments)
 {
     QProcess tool;
@@ -296,7 +339,12 @@ void tst_UpdateServer::signedAnswerAndInstallerFromTheServer()
     const QString keyFile = maker.filePath(QStringLiteral("maker.key"));
     const QString publicKey = runTool({QStringLiteral("generate"), keyFile});
     QVERIFY(!publicKey.isEmpty());
+#ifdef Q_OS_WIN
+    // Windows keeps the file to its owner through its access list.
+    QCOMPARE(otherReaders(keyFile), QString());
+#else
     QVERIFY(!(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+#endif
     QCOMPARE(runTool({QStringLiteral("public"), keyFile}), publicKey);
     QVERIFY2(runTool({QStringLiteral("generate"), keyFile}).isEmpty(), "an existing key is never overwritten");
 
