@@ -15,6 +15,13 @@ bool cryptoLibraryMapped()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcrypto.so");
 }
 
+// Set where a library of the cryptography library's name without its functions
+// comes first on the search path.
+bool libraryUnusable()
+{
+    return qEnvironmentVariableIsSet("FRAMEWORK_TEST_CRYPTO_UNUSABLE");
+}
+
 } // namespace
 
 class tst_Crypto : public QObject
@@ -34,7 +41,10 @@ private Q_SLOTS:
         digest.addData(QByteArrayLiteral("abc"));
         QCOMPARE(digest.result().toHex(),
                  QByteArrayLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-        QCOMPARE(cryptoLibraryMapped(), Crypto::available());
+        if (libraryUnusable())
+            QVERIFY(!Crypto::available());
+        else
+            QCOMPARE(cryptoLibraryMapped(), Crypto::available());
     }
 
     void digestsMatchTheToolkitsAndStartOver()
@@ -47,6 +57,19 @@ private Q_SLOTS:
         // The object starts over after a result.
         digest.addData(QByteArrayLiteral("abc"));
         QCOMPARE(digest.result(), QCryptographicHash::hash("abc", QCryptographicHash::Sha256));
+    }
+
+    void withoutTheLibraryEverySignatureIsRefused()
+    {
+        if (!libraryUnusable())
+            QSKIP("the system's cryptography library is usable here");
+        QVERIFY(!Crypto::available());
+        QVERIFY(Crypto::generateEd25519().privateKey.isEmpty());
+        const QByteArray key(Crypto::ed25519KeySize, 'k');
+        QVERIFY(Crypto::signEd25519(key, QByteArrayLiteral("version=2.0")).isEmpty());
+        QVERIFY(Crypto::publicKeyOf(key).isEmpty());
+        QVERIFY(!Crypto::verifyEd25519(key, QByteArrayLiteral("version=2.0"),
+                                       QByteArray(Crypto::ed25519SignatureSize, 's')));
     }
 
     void signaturesMadeAreVerifiedAndChangesAreNot()
