@@ -34,16 +34,8 @@ InstallerDownload::InstallerDownload(QNetworkAccessManager *manager, QObject *pa
 
 InstallerDownload::~InstallerDownload()
 {
-    if (!m_done) {
-        if (m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
-            m_reply->deleteLater();
-        }
-        m_file.reset();
-        if (!m_partPath.isEmpty())
-            QFile::remove(m_partPath);
-    }
+    if (!m_done)
+        discard();
 }
 
 void InstallerDownload::start(const QUrl &url, qint64 size, const QByteArray &sha256, const QString &folder)
@@ -113,10 +105,7 @@ void InstallerDownload::request()
         if (isWebUrl(target)) {
             Q_EMIT reply->redirectAllowed();
         } else {
-            reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
-            fail(Failure::NotWebLink);
+            fail(Failure::NotWebLink); // stops this reply too
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, &InstallerDownload::onReadyRead);
@@ -246,6 +235,12 @@ void InstallerDownload::fail(Failure failure)
         return;
     m_done = true;
     m_failure = failure;
+    discard();
+    Q_EMIT finished(false);
+}
+
+void InstallerDownload::discard()
+{
     if (m_reply) {
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
@@ -256,7 +251,6 @@ void InstallerDownload::fail(Failure failure)
     m_file.reset();
     if (!m_partPath.isEmpty())
         QFile::remove(m_partPath);
-    Q_EMIT finished(false);
 }
 
 } // namespace ZrPrivate::Update

@@ -77,6 +77,8 @@ private:
     void onReadyRead();
     void onFinished();
     void fail(Failure failure);
+    // Stops the transfer and removes the partial file.
+    void discard();
     void succeed();
     bool openPart();
 

@@ -1,21 +1,14 @@
 #ifndef FRAMEWORK_TESTS_FILESERVER_H
 #define FRAMEWORK_TESTS_FILESERVER_H
 
-#include "httprequest.h"
+#include "loopbackhttpserver.h"
 
-#include <QHash>
-#include <QHostAddress>
-#include <QList>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 
 // Serves one file on 127.0.0.1 the ways real servers do, broken ones included: whole
 // or by byte range, cut off after some bytes, stalling, sending more than it has,
 // ignoring ranges, or redirecting. Every request is recorded.
-class FileServer : public QObject
+class FileServer : public LoopbackHttpServer
 {
 public:
     enum class Behaviour {
@@ -32,33 +25,15 @@ public:
     QByteArray content;
     qint64 cutAfter = 0;
     QString location;
-    QList<HttpRequest> requests;
 
-    FileServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-            }
-        });
-    }
-
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
     QString url(const QString &name = QStringLiteral("setup.run")) const
     {
-        return QStringLiteral("http://127.0.0.1:%1/files/%2").arg(m_server.serverPort()).arg(name);
+        return QStringLiteral("http://127.0.0.1:%1/files/%2").arg(port()).arg(name);
     }
 
-private:
-    void onReadyRead(QTcpSocket *socket)
+protected:
+    void answer(QTcpSocket *socket, const HttpRequest &request) override
     {
-        m_buffers[socket] += socket->readAll();
-        HttpRequest request;
-        if (HttpRequest::parse(m_buffers[socket], request) != HttpRequest::State::Complete)
-            return;
-        m_buffers.remove(socket);
-        requests.append(request);
         const bool first = requests.size() == 1;
 
         if (behaviour == Behaviour::Redirect) {
@@ -92,9 +67,6 @@ private:
         socket->write(head + body);
         socket->disconnectFromHost();
     }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
 #endif

@@ -1,14 +1,9 @@
 #ifndef FRAMEWORK_TESTS_TESTHTTPSERVER_H
 #define FRAMEWORK_TESTS_TESTHTTPSERVER_H
 
-#include "httprequest.h"
+#include "loopbackhttpserver.h"
 
-#include <QHash>
-#include <QHostAddress>
-#include <QList>
 #include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <functional>
@@ -16,7 +11,7 @@
 // An HTTP server on 127.0.0.1 that records every request and answers as the test
 // says, also the broken ways real servers answer: cut off, never, endlessly, one byte
 // at a time, or by redirecting.
-class TestHttpServer : public QObject
+class TestHttpServer : public LoopbackHttpServer
 {
 public:
     enum class Behaviour {
@@ -32,20 +27,7 @@ public:
     // When set, makes the response from the request (a signed answer, say) instead
     // of `response`.
     std::function<QByteArray(const HttpRequest &)> responder;
-    QList<HttpRequest> requests;
 
-    TestHttpServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-            }
-        });
-    }
-
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    quint16 port() const { return m_server.serverPort(); }
     QString url(const QString &path = QStringLiteral("/update")) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
@@ -67,15 +49,9 @@ public:
             + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     }
 
-private:
-    void onReadyRead(QTcpSocket *socket)
+protected:
+    void answer(QTcpSocket *socket, const HttpRequest &request) override
     {
-        m_buffers[socket] += socket->readAll();
-        HttpRequest request;
-        if (HttpRequest::parse(m_buffers[socket], request) != HttpRequest::State::Complete)
-            return;
-        m_buffers.remove(socket);
-        requests.append(request);
         switch (behaviour) {
         case Behaviour::Respond:
             socket->write(responder ? responder(request) : response);
@@ -117,9 +93,6 @@ private:
         }
         }
     }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
 #endif
