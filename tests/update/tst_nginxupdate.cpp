@@ -177,10 +177,17 @@ void tst_NginxUpdate::installerDownloadsAndResumesFromNginx()
             connect(client, &QTcpSocket::readyRead, upstream, [client, upstream] { upstream->write(client->readAll()); });
             connect(upstream, &QTcpSocket::connected, upstream, [client, upstream] { upstream->write(client->readAll()); });
             connect(upstream, &QTcpSocket::readyRead, client, [client, upstream, breaks, forwarded] {
-                const QByteArray data = upstream->readAll();
+                constexpr qint64 breakAfter = 600 * 1024;
+                QByteArray data = upstream->readAll();
+                if (breaks && *forwarded >= breakAfter)
+                    return;
+                // nginx may hand over the whole file in one read when this loop is slow
+                // (sanitizers): never pass on more than the break point.
+                if (breaks && *forwarded + data.size() > breakAfter)
+                    data.truncate(breakAfter - *forwarded);
                 client->write(data);
                 *forwarded += data.size();
-                if (breaks && *forwarded > 600 * 1024) {
+                if (breaks && *forwarded >= breakAfter) {
                     client->flush();
                     client->abort();
                 }
