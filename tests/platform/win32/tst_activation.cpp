@@ -16,6 +16,15 @@ bool wholeClientAreaInvalid(HWND window)
     return GetUpdateRect(window, &update, FALSE) && EqualRect(&client, &update);
 }
 
+// Whether \a window is (or within two seconds becomes) the foreground window: the X11
+// driver under Wine hands the foreground over asynchronously, later on a busy machine.
+bool becomesForeground(HWND window)
+{
+    for (int i = 0; i < 100 && GetForegroundWindow() != window; ++i)
+        Win32Test::pumpMessages(20);
+    return GetForegroundWindow() == window;
+}
+
 // Shows and paints both windows, \a front in the foreground above \a back.
 bool showBehind(HWND back, HWND front)
 {
@@ -27,11 +36,7 @@ bool showBehind(HWND back, HWND front)
         ValidateRect(window, nullptr);
     }
     SetForegroundWindow(front);
-    // The X11 driver under Wine changes the foreground window asynchronously; a busy
-    // machine needs more than one round of messages.
-    for (int i = 0; i < 100 && GetForegroundWindow() != front; ++i)
-        Win32Test::pumpMessages(20);
-    return GetForegroundWindow() == front;
+    return becomesForeground(front);
 }
 
 } // namespace
@@ -48,7 +53,7 @@ TEST_CASE("a minimised window is restored, raised, activated and repainted")
     CHECK(bringWindowToFront(window.handle()));
     CHECK(!IsIconic(window.handle()));
     CHECK(IsWindowVisible(window.handle()));
-    CHECK_EQ(GetForegroundWindow(), window.handle());
+    CHECK(becomesForeground(window.handle()));
     CHECK_EQ(GetWindow(other.handle(), GW_HWNDFIRST), window.handle());
 }
 
@@ -62,7 +67,7 @@ TEST_CASE("a hidden or covered window is shown and its whole client area repaint
     CHECK(bringWindowToFront(window.handle()));
     CHECK(IsWindowVisible(window.handle()));
     CHECK(wholeClientAreaInvalid(window.handle()));
-    CHECK_EQ(GetForegroundWindow(), window.handle());
+    CHECK(becomesForeground(window.handle()));
 
     ShowWindow(window.handle(), SW_HIDE);
     CHECK(bringWindowToFront(window.handle()));
@@ -89,6 +94,6 @@ TEST_CASE("the splash hand-over raises and activates the main window")
     REQUIRE(showBehind(main.handle(), splash.handle()));
 
     CHECK(raiseWindow(main.handle()));
-    CHECK_EQ(GetForegroundWindow(), main.handle());
+    CHECK(becomesForeground(main.handle()));
     CHECK_EQ(GetWindow(splash.handle(), GW_HWNDFIRST), main.handle());
 }
