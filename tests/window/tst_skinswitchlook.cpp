@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void reapplyingTheSkinKeepsTheLook();
     void eachWidgetHearsOnceOfTheSwitch();
     void widgetsDeletedDuringTheSwitchAreSkipped();
+    void theApplicationsOwnStyleStaysUnderTheSkins();
 
 private:
     const QString m_skins[2] = {QStringLiteral("Daylight"), QStringLiteral("Midnight")};
@@ -106,6 +108,10 @@ std::unique_ptr<QWidget> galleryWindow()
     windowsStyle->setParent(ownStyle);
     ownStyle->setStyle(windowsStyle);
     layout->addWidget(ownStyle);
+    // Given the application's style of the moment, which a switch may replace.
+    auto *applicationStyle = new QLineEdit(QStringLiteral("The application's style"));
+    applicationStyle->setStyle(QApplication::style());
+    layout->addWidget(applicationStyle);
     window->resize(900, 700);
     return window;
 }
@@ -438,10 +444,6 @@ void tst_SkinSwitchLook::switchLooksAsTheToolkitsSwitch()
     QCOMPARE(oursLook.images.size(), theirsLook.images.size());
     for (qsizetype i = 0; i < oursLook.images.size(); ++i) {
         QCOMPARE(oursLook.images.at(i).size(), theirsLook.images.at(i).size());
-        if (qEnvironmentVariableIsSet("I29_DUMP") && oursLook.images.at(i) != theirsLook.images.at(i)) {
-            oursLook.images.at(i).save(QStringLiteral("/tmp/i29exp/ours.png"));
-            theirsLook.images.at(i).save(QStringLiteral("/tmp/i29exp/theirs.png"));
-        }
         QVERIFY2(oursLook.images.at(i) == theirsLook.images.at(i),
                  qPrintable(QStringLiteral("window %1").arg(i)));
         QCOMPARE(oursLook.masks.at(i), theirsLook.masks.at(i));
@@ -535,6 +537,45 @@ void tst_SkinSwitchLook::widgetsDeletedDuringTheSwitchAreSkipped()
     QVERIFY(!firstGuard);
     QCOMPARE(qApp->styleSheet(), m_sheets[0]);
     window.grab();
+}
+
+namespace {
+
+// An application's own style: counts the widgets it is asked to polish.
+class CountingStyle : public QProxyStyle
+{
+public:
+    CountingStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    { }
+    void polish(QWidget *widget) override
+    {
+        ++polished;
+        QProxyStyle::polish(widget);
+    }
+    using QProxyStyle::polish;
+    int polished = 0;
+};
+
+} // namespace
+
+void tst_SkinSwitchLook::theApplicationsOwnStyleStaysUnderTheSkins()
+{
+    ZrResourceMgr *resources = ZrResourceMgr::instance();
+    QPointer<CountingStyle> own = new CountingStyle;
+    QApplication::setStyle(own);
+    for (int i = 0; i < 4; ++i) {
+        resources->setCurrentSkin(m_skins[i % 2]);
+        QCOMPARE(qApp->styleSheet(), m_sheets[i % 2]);
+        QVERIFY(own);
+        // Widgets made after the switch are drawn by the skin over the application's style.
+        const int before = own->polished;
+        QPushButton button(QStringLiteral("After"));
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(own->polished > before);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QTEST_MAIN(tst_SkinSwitchLook)
