@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QNetworkAccessManager>
+#include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 // The facade's process-wide state, kept here rather than in the class so that it
@@ -19,8 +21,10 @@
 namespace {
 int m_nMode = 0;
 // The application style init() found and the Windows 8 flag, for the per-widget
-// style corrections.
-QStyle *m_pPlatformStyle = nullptr;
+// style corrections. That style may be gone later (a skin switch replaces a style-sheet
+// style): the application's current style then stands in.
+QPointer<QStyle> m_pPlatformStyle;
+bool m_bPlatformStyleFound = false;
 // Made on first use between init() and uninit(): the network stack stays down
 // until something needs it.
 QNetworkAccessManager *m_pNAM = nullptr;
@@ -32,12 +36,19 @@ bool m_bShown = true;
 QString m_strCustomBrand;
 // COM initialisations not yet balanced by uninit().
 int m_nComInits = 0;
+QStyle *platformStyle()
+{
+    if (m_pPlatformStyle)
+        return m_pPlatformStyle;
+    return m_bPlatformStyleFound ? QApplication::style() : nullptr;
+}
 } // namespace
 
 void Framework::init(int nMode, int argc, char **argv)
 {
     m_nMode = nMode;
     m_pPlatformStyle = QApplication::style();
+    m_bPlatformStyleFound = true;
     disableUIEffect();
 
     ZrResourceMgr *resources = ZrResourceMgr::instance();
@@ -212,12 +223,12 @@ void Framework::stopAppUpdateCheck()
 
 bool Framework::customizeWidgetStyle(QWidget *widget)
 {
-    return ZrPrivate::applyItemViewStyle(widget, m_pPlatformStyle);
+    return ZrPrivate::applyItemViewStyle(widget, platformStyle());
 }
 
 void Framework::customStyleNoEtchWin8(QWidget *widget)
 {
-    QStyle *style = ZrPrivate::noEtchStyle(m_pPlatformStyle);
+    QStyle *style = ZrPrivate::noEtchStyle(platformStyle());
     if (m_bWin8 && widget)
         widget->setStyle(style);
 }

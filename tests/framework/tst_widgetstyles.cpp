@@ -73,6 +73,7 @@ private Q_SLOTS:
     void nothingChangesBeforeInit();
     void itemViewStyleDropsOnlyTheFocusFrame();
     void itemViewStyleFollowsItsWidgetOut();
+    void aStyleReplacedAfterInitIsNotUsed();
     void noEtchStyleOnlyOnWindows8();
     void noEtchDropsTheShadowOfDisabledTextOnly_data();
     void noEtchDropsTheShadowOfDisabledTextOnly();
@@ -142,6 +143,27 @@ void tst_WidgetStyles::itemViewStyleFollowsItsWidgetOut()
     QVERIFY(style);
     delete view;
     QTRY_VERIFY(!style);
+}
+
+void tst_WidgetStyles::aStyleReplacedAfterInitIsNotUsed()
+{
+    // With a sheet set before init() the style found is a sheet style, which taking the
+    // sheet off (as a skin switch does) deletes.
+    qApp->setStyleSheet(QStringLiteral("QTreeView { border: 1px solid red; }"));
+    Framework::init(0, 0, nullptr);
+    QPointer<QStyle> found = QApplication::style();
+    qApp->setStyleSheet(QString());
+    QVERIFY(!found);
+    QTreeView view;
+    QVERIFY(Framework::customizeWidgetStyle(&view));
+    auto *proxy = qobject_cast<QProxyStyle *>(view.style());
+    QVERIFY(proxy);
+    QCOMPARE(proxy->baseStyle()->name(), QApplication::style()->name());
+    m_platform.windows8 = true;
+    QLabel label;
+    Framework::customStyleNoEtchWin8(&label);
+    QVERIFY(label.style() != QApplication::style());
+    m_platform.windows8 = false;
 }
 
 void tst_WidgetStyles::noEtchStyleOnlyOnWindows8()
