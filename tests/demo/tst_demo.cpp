@@ -1,6 +1,7 @@
 #include "demowindow.h"
 
 #include <Framework.h>
+#include <ZrApplicationUpdate.h>
 #include <ZrMainWindow.h>
 #include <ZrNativeMainWindow.h>
 #include <ZrProductInfo.h>
@@ -271,6 +272,29 @@ private Q_SLOTS:
             sampleContrast = qMax(sampleContrast, contrast(page.pixelColor(page.width() / 2, y), background));
         QVERIFY2(sampleContrast >= 3.0, qPrintable(QString::number(sampleContrast)));
         ZrResourceMgr::instance()->setCurrentSkin(ZrProductInfo::instance()->defaultSkin());
+    }
+
+    // The answer to a check made before the Updates page was first shown (Help >
+    // Update..., the automatic check) shows there when it is opened.
+    void anAnswerBeforeTheUpdatesPageShowsThere()
+    {
+        ZrApplicationUpdate *updater = Framework::applicationUpdate();
+        QVERIFY(updater);
+        DemoWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("updatePage")));
+        const QString reason = QStringLiteral("The update server could not be reached.");
+        Q_EMIT updater->appUpdateCheckResult(false, reason);
+        QWidget *page = showPage(&window, "updatePage");
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("updateStatus"))->text(), reason);
+        // Once built, the page follows later answers itself, once each.
+        // (No newer version: that answer opens the framework's prompt.)
+        const QString later = QStringLiteral("The update server's answer could not be read.");
+        Q_EMIT updater->appUpdateCheckResult(false, later);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("updateStatus"))->text(), later);
+        QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("updatePage")).size(), 1);
     }
 
     // A page is built the first time its tab is shown (or something asks for it); the
