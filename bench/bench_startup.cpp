@@ -5,7 +5,8 @@
 // qApp->setStyleSheet() (bench_startup_bare); and the demo itself against a bare Qt
 // program with the demo window's widget classes, texts, tabs, layout cells and menus
 // and the demo's composed sheet (bench_startup_demo_bare, built from the tree the
-// demo writes with --dump-widgets). All run as whole processes, to the first paint,
+// demo writes with --dump-widgets at its first paint: the pages built by then, as
+// the demo builds each page when its tab is first shown). All run as whole processes, to the first paint,
 // alternating in the same run; each reports min/median/max of its times and the
 // resident memory at the first paint (median). The targets: the family program at
 // most 1.05x its bare program's time, the demo at most 1.15x its peer's, each at

@@ -1,8 +1,9 @@
 // The bare peer of the demo in bench_startup: the demo's main window as plain Qt
 // builds it, from the tree the demo wrote at its first paint (--dump-widgets): the
-// same Qt widget classes with the same texts and items in the same tabs, pages and
-// layout cells, the same menus in a menu bar at the top, and the demo's composed
-// style sheet set with qApp->setStyleSheet(); shown, and ended after its first paint.
+// same Qt widget classes with the same texts and items (labels wrapping and selectable
+// where the demo's are) in the same tabs, pages and layout cells, the same menus in a
+// menu bar at the top, and the demo's composed style sheet set with
+// qApp->setStyleSheet(); shown, and ended after its first paint.
 // Layouts nested inside others are laid flat into their widget's own layout, and the
 // framework's frame and title bar are not built: both make the peer's work lighter.
 //

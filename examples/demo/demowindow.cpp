@@ -13,6 +13,8 @@
 #include "updatepage.h"
 #include "windowspage.h"
 
+#include <Framework.h>
+#include <ZrApplicationUpdate.h>
 #include <ZrResourceMgr.h>
 #include <ZrWinTitleBarEx.h>
 
@@ -39,16 +41,56 @@ DemoWindow::DemoWindow(QWidget *parent)
     QWidget *content = createClientFrame(this, QStringLiteral("zrMainWindowClient"), QMargins(10, 8, 10, 10));
     content->layout()->addWidget(m_tabs);
 
-    // The pages, one line each.
-    addPage([](QWidget *parent) { return new IdentityPage(parent); }, QT_TR_NOOP("Product"));
-    addPage([](QWidget *parent) { return new UpdatePage(parent); }, QT_TR_NOOP("Updates"));
-    addPage([](QWidget *parent) { return new SettingsPage(parent); }, QT_TR_NOOP("Settings"));
-    addPage([](QWidget *parent) { return new AppearancePage(parent); }, QT_TR_NOOP("Appearance"));
-    addPage([this](QWidget *parent) { return new WindowsPage(this, parent); }, QT_TR_NOOP("Windows"));
-    addPage([](QWidget *parent) { return new DialogsPage(parent); }, QT_TR_NOOP("Dialogs"));
-    addPage([](QWidget *parent) { return new PickersPage(parent); }, QT_TR_NOOP("Pickers"));
-    addPage([](QWidget *parent) { return new FilesPage(parent); }, QT_TR_NOOP("Files"));
-    addPage([](QWidget *parent) { return new GalleryPage(parent); }, QT_TR_NOOP("Widgets"));
+    // The pages, one line each. Each is built the first time its tab is shown (or
+    // something asks for it): the window shows sooner, and a page built later comes
+    // out in the skin and the language of that moment.
+    addPage(QStringLiteral("identityPage"), QT_TR_NOOP("Product"),
+            [](QWidget *parent) { return new IdentityPage(parent); });
+    addPage(QStringLiteral("updatePage"), QT_TR_NOOP("Updates"),
+            [](QWidget *parent) { return new UpdatePage(parent); });
+    addPage(QStringLiteral("settingsPage"), QT_TR_NOOP("Settings"),
+            [](QWidget *parent) { return new SettingsPage(parent); });
+    addPage(QStringLiteral("appearancePage"), QT_TR_NOOP("Appearance"),
+            [](QWidget *parent) { return new AppearancePage(parent); });
+    addPage(QStringLiteral("windowsPage"), QT_TR_NOOP("Windows"),
+            [this](QWidget *parent) { return new WindowsPage(this, parent); });
+    addPage(QStringLiteral("dialogsPage"), QT_TR_NOOP("Dialogs"),
+            [](QWidget *parent) { return new DialogsPage(parent); });
+    addPage(QStringLiteral("pickersPage"), QT_TR_NOOP("Pickers"),
+            [](QWidget *parent) { return new PickersPage(parent); });
+    addPage(QStringLiteral("filesPage"), QT_TR_NOOP("Files"),
+            [](QWidget *parent) { return new FilesPage(parent); });
+    addPage(QStringLiteral("galleryPage"), QT_TR_NOOP("Widgets"),
+            [](QWidget *parent) { return new GalleryPage(parent); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        for (int i = 0; i < m_pages.size(); ++i) {
+            if (m_pages.at(i).scroll == m_tabs->widget(index) && !m_pages.at(i).scroll->widget()) {
+                buildPage(i);
+                // A page shown for the first time may need more room than those before it.
+                if (isVisible())
+                    fitToTexts();
+            }
+        }
+    });
+    // The answer to a check made before the Updates page was first shown (Help >
+    // Update..., the automatic check) shows there all the same.
+    if (ZrApplicationUpdate *updater = Framework::applicationUpdate()) {
+        connect(updater, &ZrApplicationUpdate::appUpdateCheckResult, this,
+                [this](bool newVersion, const QString &reason) {
+                    const auto built = [this](const QString &name) {
+                        for (const Page &entry : std::as_const(m_pages)) {
+                            if (entry.name == name)
+                                return entry.scroll->widget() != nullptr;
+                        }
+                        return false;
+                    };
+                    // Once built, the page follows the answers itself.
+                    if (!built(QStringLiteral("updatePage"))) {
+                        if (auto *updates = qobject_cast<UpdatePage *>(page(QStringLiteral("updatePage"))))
+                            updates->showResult(newVersion, reason);
+                    }
+                });
+    }
 
     QMenuBar *bar = createMenuBar();
     // File > Exit, Tools > Skin and Language, Help with the product's links,
@@ -65,22 +107,24 @@ DemoWindow::DemoWindow(QWidget *parent)
     updateLogo();
     retranslateDemo();
     resize(780, 640);
-    fitToTexts();
 }
 
 // Longer languages (German) and larger skins need more room than English: the window
 // grows, as far as the screen allows, until every tab's title shows without scroll
-// arrows and no page needs scrolling sideways. It never shrinks on its own.
+// arrows and no built page needs scrolling sideways (the current page is built now,
+// the others when first shown). It never shrinks on its own.
 void DemoWindow::fitToTexts()
 {
+    if (const int current = m_tabs->currentIndex(); current >= 0)
+        buildPage(current);
     if (QLayout *own = layout())
         own->activate();
     const int around = width() - m_tabs->width();
     int needed = m_tabs->tabBar()->sizeHint().width() + 4;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    for (const auto &page : std::as_const(m_pages)) {
-        if (auto *scroll = qobject_cast<QScrollArea *>(page.first); scroll && scroll->widget())
-            needed = qMax(needed, scroll->widget()->minimumSizeHint().width() + scrollBar + 8);
+    for (const Page &entry : std::as_const(m_pages)) {
+        if (const QWidget *page = entry.scroll->widget())
+            needed = qMax(needed, page->minimumSizeHint().width() + scrollBar + 8);
     }
     const QRect available = screen() ? screen()->availableGeometry() : QRect();
     int wanted = needed + around;
@@ -110,8 +154,8 @@ QMenuBar *DemoWindow::createMenuBar()
 
 void DemoWindow::retranslateDemo()
 {
-    for (const auto &page : std::as_const(m_pages))
-        m_tabs->setTabText(m_tabs->indexOf(page.first), tr(page.second));
+    for (const Page &entry : std::as_const(m_pages))
+        m_tabs->setTabText(m_tabs->indexOf(entry.scroll), tr(entry.title));
     m_dialogAction->setText(tr("Framed &dialog..."));
     m_windowsMenu->setTitle(tr("&Windows"));
     m_hostedAction->setText(tr("&Hosted main window..."));
@@ -140,6 +184,14 @@ void DemoWindow::closeEvent(QCloseEvent *event)
             window->close();
     }
     ZrMainWindowBase::closeEvent(event);
+}
+
+void DemoWindow::showEvent(QShowEvent *event)
+{
+    // The current page, if nothing asked for it before.
+    if (const int current = m_tabs->currentIndex(); current >= 0)
+        buildPage(current);
+    ZrMainWindowBase::showEvent(event);
 }
 
 // The extended title bar shows the skin's large product icon when the skin asks for it.
@@ -192,20 +244,61 @@ void DemoWindow::openNativeWindow()
     m_native->raise();
 }
 
-void DemoWindow::addPage(const std::function<QWidget *(QWidget *)> &make, const char *title)
+void DemoWindow::addPage(const QString &name, const char *title,
+                         const std::function<QWidget *(QWidget *)> &make)
 {
-    // Long pages scroll, so that the window fits small screens. The scroll area is in
-    // its tab, and the page is made in it, before the page fills up: every move of a
-    // built page into another parent passes the style, fonts and palettes down all its
-    // widgets again.
+    // Long pages scroll, so that the window fits small screens.
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     // The skin paints the page, not the scroll area's fill.
     scroll->viewport()->setAutoFillBackground(false);
     m_tabs->addTab(scroll, tr(title));
-    QWidget *page = make(scroll->viewport());
+    m_pages.append({scroll, name, title, make});
+}
+
+QWidget *DemoWindow::buildPage(int index)
+{
+    const Page &entry = m_pages.at(index);
+    if (QWidget *built = entry.scroll->widget())
+        return built;
+    // The page is made in the scroll area's viewport, in its tab, before it fills up:
+    // every move of a built page into another parent passes the style, fonts and
+    // palettes down all its widgets again.
+    QWidget *page = entry.make(entry.scroll->viewport());
     page->setAutoFillBackground(false);
-    scroll->setWidget(page);
-    m_pages.append({scroll, title});
+    entry.scroll->setWidget(page);
+    return page;
+}
+
+QWidget *DemoWindow::page(const QString &name)
+{
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (m_pages.at(i).name != name)
+            continue;
+        const bool wasBuilt = m_pages.at(i).scroll->widget() != nullptr;
+        QWidget *built = buildPage(i);
+        if (!wasBuilt && isVisible())
+            fitToTexts();
+        return built;
+    }
+    return nullptr;
+}
+
+bool DemoWindow::showPage(const QString &name)
+{
+    int found = -1;
+    for (int i = 0; i < m_pages.size() && found < 0; ++i) {
+        if (m_pages.at(i).name == name)
+            found = i;
+    }
+    // A widget on one of the pages: they are built until one holds it.
+    for (int i = 0; i < m_pages.size() && found < 0; ++i) {
+        if (buildPage(i)->findChild<QWidget *>(name))
+            found = i;
+    }
+    if (found < 0)
+        return false;
+    m_tabs->setCurrentWidget(m_pages.at(found).scroll);
+    return true;
 }

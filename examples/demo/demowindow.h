@@ -4,14 +4,15 @@
 #include <ZrMainWindowBase.h>
 
 #include <QList>
-#include <QPair>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QTabWidget;
 
 // The demo's main window: a frameless main window of the family with the standard
@@ -24,10 +25,17 @@ class DemoWindow : public ZrMainWindowBase
 public:
     explicit DemoWindow(QWidget *parent = nullptr);
 
-    /// Adds a page whose tab shows `title` (an untranslated text of the context
-    /// "DemoWindow", marked with QT_TR_NOOP) in the current language.
-    // Adds the page `make` builds inside the parent it is given.
-    void addPage(const std::function<QWidget *(QWidget *)> &make, const char *title);
+    /// Adds a tab for the page of object name `name`, whose title is `title` (an
+    /// untranslated text of the context "DemoWindow", marked with QT_TR_NOOP) in the
+    /// current language. `make` builds the page inside the parent it is given, the
+    /// first time its tab is shown or the page is asked for: in the skin and the
+    /// language of that moment.
+    void addPage(const QString &name, const char *title, const std::function<QWidget *(QWidget *)> &make);
+    /// The page of object name `name`, built now if it was not yet; null if there is none.
+    QWidget *page(const QString &name);
+    /// Makes the page of object name `name`, or the page holding a widget of that name,
+    /// the current one. Returns false, and changes nothing, when there is none.
+    bool showPage(const QString &name);
 
 public Q_SLOTS:
     /// Opens the framed sample dialog: modal, or beside the window without blocking.
@@ -43,14 +51,24 @@ public Q_SLOTS:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    struct Page
+    {
+        QScrollArea *scroll;
+        QString name;
+        const char *title;
+        std::function<QWidget *(QWidget *)> make;
+    };
+
+    QWidget *buildPage(int index);
     QMenuBar *createMenuBar();
     void retranslateDemo();
     void updateLogo();
 
     QTabWidget *m_tabs;
-    QList<QPair<QWidget *, const char *>> m_pages;
+    QList<Page> m_pages;
     QMenu *m_buttonMenu = nullptr;
     QMenu *m_windowsMenu = nullptr;
     QAction *m_dialogAction = nullptr;

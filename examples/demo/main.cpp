@@ -46,7 +46,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
 
@@ -243,19 +242,15 @@ int main(int argc, char **argv)
         window.loadDefaultWindowPos(640, 480);
         if (!stored)
             window.resize(780, 640);
+        // The page to start on, before the window is sized for it.
+        if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty())
+            window.showPage(page);
         // Wider where the language or the skin needs it; beside the sample dialog the
         // window keeps its own width, so that both stay on the screen.
         if (!showDialog)
             window.fitToTexts();
         if (showDialog)
             window.move(24, 24); // room for the dialog at the right
-        if (const QString page = optionValue(argc, argv, "--page"); !page.isEmpty()) {
-            auto *tabs = window.findChild<QTabWidget *>();
-            for (int i = 0; tabs && i < tabs->count(); ++i) {
-                if (tabs->widget(i)->findChild<QWidget *>(page))
-                    tabs->setCurrentIndex(i);
-            }
-        }
         std::unique_ptr<FirstPaintExit> exitOnPaint;
         if (hasOption(argc, argv, "--exit-on-first-paint"))
             exitOnPaint =
@@ -269,9 +264,10 @@ int main(int argc, char **argv)
                                  << "A later start sent " << arguments.size() << " argument(s) ("
                                  << arguments.join(QLatin1Char(' ')) << ") from " << folder << '\n'
                                  << Qt::flush;
-                             if (auto *page = window.findChild<FilesPage *>()) {
+                             const QString files = QStringLiteral("filesPage");
+                             if (auto *page = qobject_cast<FilesPage *>(window.page(files))) {
                                  page->showHandOver(arguments, folder);
-                                 window.findChild<QTabWidget *>()->setCurrentWidget(page);
+                                 window.showPage(files);
                              }
                          });
         ZrSingleInstance::instance()->setTopLevelWidget(&window);
@@ -282,8 +278,8 @@ int main(int argc, char **argv)
         if (showDialog)
             window.openSampleDialog(false);
         if (hasOption(argc, argv, "--show-pickers")) {
-            auto *page = window.findChild<PickersPage *>();
-            window.findChild<QTabWidget *>()->setCurrentWidget(page);
+            window.showPage(QStringLiteral("pickersPage"));
+            auto *page = qobject_cast<PickersPage *>(window.page(QStringLiteral("pickersPage")));
             page->openColorDialog()->move(40, 40);
             page->openFontDialog()->move(660, 120);
         }
@@ -294,13 +290,13 @@ int main(int argc, char **argv)
             window.openNativeWindow();
         if (hasOption(argc, argv, "--check-updates")) {
             QTimer::singleShot(300, &window, [&window] {
-                if (auto *page = window.findChild<UpdatePage *>())
+                if (auto *page = qobject_cast<UpdatePage *>(window.page(QStringLiteral("updatePage"))))
                     page->checkNow();
             });
         }
         if (const QString dialog = optionValue(argc, argv, "--open-dialog"); !dialog.isEmpty()) {
             QTimer::singleShot(300, &window, [&window, dialog] {
-                if (auto *page = window.findChild<DialogsPage *>())
+                if (auto *page = qobject_cast<DialogsPage *>(window.page(QStringLiteral("dialogsPage"))))
                     page->open(dialog);
             });
         }

@@ -22,12 +22,13 @@ public:
 
     /// Asks the update server now ("Check for updates now").
     void checkNow();
+    /// Shows the answer of a check, as the updater reports it.
+    void showResult(bool bNewVersion, const QString &strReason);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showResult(bool bNewVersion, const QString &strReason);
     void refreshRules();
     void retranslateUi();
 

@@ -6,7 +6,8 @@
 // bare peer program builds the same widgets from it with nothing but Qt.
 //
 // Each widget is written as the nearest Qt class it derives from, with its object
-// name, its text, its items (combo boxes, list widgets) and where its parent put it:
+// name, its text, its items (combo boxes, list widgets), a label's word wrapping and
+// text selection, and where its parent put it:
 // a tab, a stacked page, a scroll area's widget, a splitter pane, a tool box page,
 // a cell of its parent's grid or form layout, or the next place of its parent's box
 // layout. Widgets of a layout nested inside another go into the parent's own layout.
@@ -241,6 +242,11 @@ inline QJsonObject describe(const QWidget *widget)
         node[QStringLiteral("items")] = items;
     } else if (auto *buttons = qobject_cast<const QDialogButtonBox *>(widget)) {
         node[QStringLiteral("standardButtons")] = int(buttons->standardButtons());
+    } else if (auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->wordWrap())
+            node[QStringLiteral("wordWrap")] = true;
+        if (label->textInteractionFlags() != QLabel().textInteractionFlags())
+            node[QStringLiteral("textInteraction")] = int(label->textInteractionFlags());
     }
     if (QLayout *layout = widget->layout())
         node[QStringLiteral("layout")] = QString::fromLatin1(layout->metaObject()->className());
@@ -330,6 +336,10 @@ inline QWidget *make(const QJsonObject &node)
     } else if (auto *buttons = qobject_cast<QDialogButtonBox *>(widget)) {
         buttons->setStandardButtons(
             QDialogButtonBox::StandardButtons(node.value(QStringLiteral("standardButtons")).toInt()));
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setWordWrap(node.value(QStringLiteral("wordWrap")).toBool());
+        if (const QJsonValue flags = node.value(QStringLiteral("textInteraction")); flags.isDouble())
+            label->setTextInteractionFlags(Qt::TextInteractionFlags(flags.toInt()));
     }
     const QString layoutClass = node.value(QStringLiteral("layout")).toString();
     if (layoutClass == QLatin1String("QGridLayout"))

@@ -1,6 +1,7 @@
 #include "demowindow.h"
 
 #include <Framework.h>
+#include <ZrApplicationUpdate.h>
 #include <ZrMainWindow.h>
 #include <ZrNativeMainWindow.h>
 #include <ZrProductInfo.h>
@@ -76,12 +77,23 @@ QStringList demoSkins()
             QStringLiteral("Midnight")};
 }
 
-void showPage(QTabWidget *tabs, const char *pageName)
+// Shows every tab once, as a person clicking through them: each page is built then.
+void showEveryTab(QTabWidget *tabs)
 {
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->widget(i)->findChild<QWidget *>(QLatin1String(pageName)))
-            tabs->setCurrentIndex(i);
-    }
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setCurrentIndex(i);
+    tabs->setCurrentIndex(0);
+}
+
+// The page of object name `name`, shown; its tab is the current one.
+QWidget *showPage(DemoWindow *window, const char *name)
+{
+    if (!window->showPage(QLatin1String(name)))
+        return nullptr;
+    auto *scroll = qobject_cast<QScrollArea *>(window->findChild<QTabWidget *>()->currentWidget());
+    return scroll && scroll->widget() && scroll->widget()->objectName() == QLatin1String(name)
+        ? scroll->widget()
+        : nullptr;
 }
 
 } // namespace
@@ -115,6 +127,7 @@ private Q_SLOTS:
         window.openNativeWindow();
         auto *tabs = window.findChild<QTabWidget *>();
         QVERIFY(tabs);
+        showEveryTab(tabs);
         const QStringList englishTabs = tabTitles(tabs);
         const QStringList englishMenus = barTitles(&window);
         const QStringList englishButtons = buttonTexts(&window);
@@ -220,8 +233,7 @@ private Q_SLOTS:
         DemoWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *tabs = window.findChild<QTabWidget *>();
-        showPage(tabs, "galleryPage");
+        QVERIFY(showPage(&window, "galleryPage"));
         QPushButton *enabled = nullptr;
         QPushButton *disabled = nullptr;
         for (QPushButton *button : window.findChildren<QPushButton *>(QStringLiteral("galleryPush")))
@@ -250,7 +262,7 @@ private Q_SLOTS:
         }
         QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
 
-        showPage(tabs, "pickersPage");
+        QVERIFY(showPage(&window, "pickersPage"));
         auto *sample = window.findChild<QLabel *>(QStringLiteral("pickerSample"));
         QTRY_VERIFY(sample->isVisible());
         const QImage page = sample->grab().toImage();
@@ -259,6 +271,135 @@ private Q_SLOTS:
         for (int y = 0; y < page.height(); ++y)
             sampleContrast = qMax(sampleContrast, contrast(page.pixelColor(page.width() / 2, y), background));
         QVERIFY2(sampleContrast >= 3.0, qPrintable(QString::number(sampleContrast)));
+        ZrResourceMgr::instance()->setCurrentSkin(ZrProductInfo::instance()->defaultSkin());
+    }
+
+    // The answer to a check made before the Updates page was first shown (Help >
+    // Update..., the automatic check) shows there when it is opened.
+    void anAnswerBeforeTheUpdatesPageShowsThere()
+    {
+        ZrApplicationUpdate *updater = Framework::applicationUpdate();
+        QVERIFY(updater);
+        DemoWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("updatePage")));
+        const QString reason = QStringLiteral("The update server could not be reached.");
+        Q_EMIT updater->appUpdateCheckResult(false, reason);
+        QWidget *page = showPage(&window, "updatePage");
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("updateStatus"))->text(), reason);
+        // Once built, the page follows later answers itself, once each.
+        // (No newer version: that answer opens the framework's prompt.)
+        const QString later = QStringLiteral("The update server's answer could not be read.");
+        Q_EMIT updater->appUpdateCheckResult(false, later);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("updateStatus"))->text(), later);
+        QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("updatePage")).size(), 1);
+    }
+
+    // A page is built the first time its tab is shown (or something asks for it); the
+    // others do not exist yet when the window first paints.
+    void pagesAreBuiltWhenFirstShown()
+    {
+        DemoWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = window.findChild<QTabWidget *>();
+        QCOMPARE(tabs->count(), 9);
+        const auto builtPages = [tabs] {
+            QStringList names;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (QWidget *page = qobject_cast<QScrollArea *>(tabs->widget(i))->widget())
+                    names << page->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(builtPages(), QStringList{QStringLiteral("identityPage")});
+
+        // Each page by its name, once, in its own tab.
+        const QStringList names{
+            QStringLiteral("identityPage"),   QStringLiteral("updatePage"),  QStringLiteral("settingsPage"),
+            QStringLiteral("appearancePage"), QStringLiteral("windowsPage"), QStringLiteral("dialogsPage"),
+            QStringLiteral("pickersPage"),    QStringLiteral("filesPage"),   QStringLiteral("galleryPage")};
+        QWidget *gallery = window.page(QStringLiteral("galleryPage"));
+        QVERIFY(gallery);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(window.page(QStringLiteral("galleryPage")), gallery);
+        for (const QString &name : names) {
+            QVERIFY2(window.showPage(name), qPrintable(name));
+            QCOMPARE(qobject_cast<QScrollArea *>(tabs->currentWidget())->widget()->objectName(), name);
+        }
+        QCOMPARE(builtPages(), names);
+        QCOMPARE(window.page(QStringLiteral("galleryPage")), gallery);
+        QCOMPARE(window.page(QStringLiteral("noSuchPage")), nullptr);
+
+        // A widget's name finds the page holding it; an unknown name changes nothing.
+        QVERIFY(window.showPage(QStringLiteral("pickerSample")));
+        QCOMPARE(qobject_cast<QScrollArea *>(tabs->currentWidget())->widget()->objectName(),
+                 QStringLiteral("pickersPage"));
+        QVERIFY(!window.showPage(QStringLiteral("noSuchWidget")));
+        QCOMPARE(qobject_cast<QScrollArea *>(tabs->currentWidget())->widget()->objectName(),
+                 QStringLiteral("pickersPage"));
+    }
+
+    // A page first shown after a live switch of skin and language reads and looks
+    // exactly as the same page built before the switch and switched with the window.
+    void aPageBuiltLaterFollowsTheCurrentSkinAndLanguage_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("widgets") << QStringLiteral("galleryPage");
+        QTest::newRow("windows") << QStringLiteral("windowsPage");
+        QTest::newRow("dialogs") << QStringLiteral("dialogsPage");
+    }
+    void aPageBuiltLaterFollowsTheCurrentSkinAndLanguage()
+    {
+        QFETCH(QString, pageName);
+        ZrResourceMgr::instance()->setCurrentSkin(QStringLiteral("Daylight"));
+        ZrResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
+        DemoWindow early;
+        DemoWindow late;
+        for (DemoWindow *window : {&early, &late}) {
+            window->resize(900, 640);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        QVERIFY(early.showPage(pageName));
+        QWidget *earlyPage = early.page(pageName);
+        const QStringList english = buttonTexts(earlyPage);
+        QVERIFY(!english.isEmpty());
+        QVERIFY(!late.findChild<QWidget *>(pageName));
+
+        ZrResourceMgr::instance()->setCurrentSkin(QStringLiteral("Midnight"));
+        ZrResourceMgr::instance()->setCurrentLanguage(QStringLiteral("de"));
+        QTRY_COMPARE(early.windowTitle(), QStringLiteral("Lumen Video-Konverter"));
+        QTRY_COMPARE(late.windowTitle(), QStringLiteral("Lumen Video-Konverter"));
+        QVERIFY(late.showPage(pageName));
+        QWidget *latePage = late.page(pageName);
+        QVERIFY(latePage && latePage != earlyPage);
+
+        const QStringList german = buttonTexts(latePage);
+        QCOMPARE(german, buttonTexts(earlyPage));
+        QCOMPARE(german.size(), english.size());
+        QVERIFY(german != english);
+        // The same room for both, then the same picture.
+        const QSize size = early.size().expandedTo(late.size());
+        early.resize(size);
+        late.resize(size);
+        QTRY_COMPARE(latePage->size(), earlyPage->size());
+        QApplication::processEvents();
+        // As the window shows it: a page built before the switch may leave its fill off
+        // and show the window's background where one built after it fills the page
+        // with the same colour.
+        const auto look = [](QWidget *page) {
+            return page->window()->grab(QRect(page->mapTo(page->window(), QPoint()), page->size())).toImage();
+        };
+        const QImage earlyLook = look(earlyPage);
+        QCOMPARE(look(latePage), earlyLook);
+        // And not the look the page had in Daylight.
+        ZrResourceMgr::instance()->setCurrentSkin(QStringLiteral("Daylight"));
+        QTRY_VERIFY(look(earlyPage) != earlyLook);
+
+        ZrResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
         ZrResourceMgr::instance()->setCurrentSkin(ZrProductInfo::instance()->defaultSkin());
     }
 };
