@@ -1,9 +1,7 @@
 #include "opticalmediatracker_unix_p.h"
 #include "udevmonitor_p.h"
 
-#ifdef FRAMEWORK_UDEV_AT_FIRST_USE
 #include <QLibrary>
-#endif
 
 #include <libudev.h>
 
@@ -11,9 +9,8 @@ namespace ZrPrivate {
 
 namespace {
 
-// The functions used here. Where the library is loaded at the first device watch
-// (so that a process that never watches devices does not map it at all), they are
-// looked up then; elsewhere they are the linked ones.
+// The functions used here, looked up when the library is loaded at the first device
+// watch: a process that never watches devices does not map it at all.
 #define FRAMEWORK_UDEV_FUNCTIONS(F)                                                                          \
     F(udev_new)                                                                                              \
     F(udev_unref)                                                                                            \
@@ -41,7 +38,6 @@ const Api &api()
 {
     static const Api table = [] {
         Api functions;
-#ifdef FRAMEWORK_UDEV_AT_FIRST_USE
         // By its versioned name, as the linker would have recorded it; the library
         // stays loaded once loaded (QLibrary does not unload in its destructor).
         QLibrary library(QStringLiteral("udev"), 1);
@@ -54,12 +50,6 @@ const Api &api()
         FRAMEWORK_UDEV_FUNCTIONS(FRAMEWORK_UDEV_RESOLVE)
 #undef FRAMEWORK_UDEV_RESOLVE
         functions.loaded = all;
-#else
-#define FRAMEWORK_UDEV_LINKED(name) functions.name = &::name;
-        FRAMEWORK_UDEV_FUNCTIONS(FRAMEWORK_UDEV_LINKED)
-#undef FRAMEWORK_UDEV_LINKED
-        functions.loaded = true;
-#endif
         return functions;
     }();
     return table;
