@@ -11,8 +11,9 @@ struct BlockDeviceEvent;
 
 /*
  * The device manager's events for block devices (udev's netlink monitor). Built
- * against libudev where it is installed; create() gives null elsewhere and where
- * the monitor cannot be opened (no udev running, as in most containers).
+ * against libudev's header where it is installed, the library itself loaded at the
+ * first create(); create() gives null elsewhere, where the library cannot be loaded
+ * and where the monitor cannot be opened (no udev running, as in most containers).
  */
 class UdevMonitor
 {

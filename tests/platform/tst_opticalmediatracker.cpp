@@ -2,6 +2,8 @@
 #include "devicewatcher_p.h"
 #include "opticalmediatracker_unix_p.h"
 
+#include <QFile>
+#include <QLibrary>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +24,13 @@ QStringList describe(const QList<DeviceChange> &changes)
             out << QStringLiteral("arrived");
     }
     return out;
+}
+
+// Whether the device manager's library is mapped into this process.
+bool udevLibraryMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libudev.so");
 }
 
 BlockDeviceEvent blockEvent(const char *action, const char *name, bool optical, bool medium)
@@ -120,6 +129,22 @@ private Q_SLOTS:
         };
         const QSet<QString> devices = OpticalMediaTracker::mountedDevices(table, resolve);
         QCOMPARE(devices, (QSet<QString>{QStringLiteral("sr0"), QStringLiteral("sr2")}));
+    }
+
+    // Before any other case makes a watcher.
+    void libudevIsMappedOnlyAtTheFirstDeviceWatch()
+    {
+#ifndef FRAMEWORK_TEST_UDEV_AT_FIRST_USE
+        QSKIP("built without udev's device events");
+#endif
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("no /proc here");
+        QVERIFY(!udevLibraryMapped());
+        QObject owner;
+        QVERIFY(ZrPrivate::deviceNotices().createDeviceWatcher(&owner));
+        // Mapped now wherever the library can be loaded at all.
+        const bool mapped = udevLibraryMapped();
+        QCOMPARE(mapped, QLibrary(QStringLiteral("udev"), 1).load());
     }
 
     void theSystemsWatcherStartsQuietly()
