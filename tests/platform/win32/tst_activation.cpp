@@ -53,8 +53,9 @@ TEST_CASE("a minimised window is restored, raised, activated and repainted")
     CHECK(bringWindowToFront(window.handle()));
     CHECK(!IsIconic(window.handle()));
     CHECK(IsWindowVisible(window.handle()));
-    CHECK(becomesForeground(window.handle()));
+    // The stacking order is synchronous; the foreground follows it asynchronously.
     CHECK_EQ(GetWindow(other.handle(), GW_HWNDFIRST), window.handle());
+    CHECK(becomesForeground(window.handle()));
 }
 
 TEST_CASE("a hidden or covered window is shown and its whole client area repainted")
@@ -94,6 +95,6 @@ TEST_CASE("the splash hand-over raises and activates the main window")
     REQUIRE(showBehind(main.handle(), splash.handle()));
 
     CHECK(raiseWindow(main.handle()));
-    CHECK(becomesForeground(main.handle()));
     CHECK_EQ(GetWindow(splash.handle(), GW_HWNDFIRST), main.handle());
+    CHECK(becomesForeground(main.handle()));
 }
