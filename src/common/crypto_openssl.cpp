@@ -1,4 +1,7 @@
 #include "crypto_p.h"
+#ifdef FRAMEWORK_CRYPTO_AT_FIRST_USE
+#include "systemlibrary_p.h"
+#endif
 
 #include <QCryptographicHash>
 #ifdef FRAMEWORK_CRYPTO_AT_FIRST_USE
@@ -48,14 +51,13 @@ const Api &api()
     static const Api table = [] {
         Api functions;
 #ifdef FRAMEWORK_CRYPTO_AT_FIRST_USE
-        // By its versioned name, as the linker would have recorded it; the library
-        // stays loaded once loaded (QLibrary does not unload in its destructor).
-        QLibrary library(QStringLiteral("crypto"), 3);
-        if (!library.load())
+        // By its versioned name, as the linker would have recorded it.
+        QLibrary *library = loadForTheProcess(QStringLiteral("crypto"), 3);
+        if (!library)
             return functions;
         bool all = true;
 #define FRAMEWORK_CRYPTO_RESOLVE(name)                                                                       \
-    functions.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                            \
+    functions.name = reinterpret_cast<decltype(&::name)>(library->resolve(#name));                           \
     all = all && functions.name;
         FRAMEWORK_CRYPTO_FUNCTIONS(FRAMEWORK_CRYPTO_RESOLVE)
 #undef FRAMEWORK_CRYPTO_RESOLVE

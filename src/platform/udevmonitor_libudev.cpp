@@ -1,4 +1,5 @@
 #include "opticalmediatracker_unix_p.h"
+#include "systemlibrary_p.h"
 #include "udevmonitor_p.h"
 
 #include <QLibrary>
@@ -38,14 +39,13 @@ const Api &api()
 {
     static const Api table = [] {
         Api functions;
-        // By its versioned name, as the linker would have recorded it; the library
-        // stays loaded once loaded (QLibrary does not unload in its destructor).
-        QLibrary library(QStringLiteral("udev"), 1);
-        if (!library.load())
+        // By its versioned name, as the linker would have recorded it.
+        QLibrary *library = loadForTheProcess(QStringLiteral("udev"), 1);
+        if (!library)
             return functions;
         bool all = true;
 #define FRAMEWORK_UDEV_RESOLVE(name)                                                                         \
-    functions.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                            \
+    functions.name = reinterpret_cast<decltype(&::name)>(library->resolve(#name));                           \
     all = all && functions.name;
         FRAMEWORK_UDEV_FUNCTIONS(FRAMEWORK_UDEV_RESOLVE)
 #undef FRAMEWORK_UDEV_RESOLVE
