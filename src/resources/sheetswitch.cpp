@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
-#include <QStyle>
-#include <QToolTip>
 #include <QWidget>
 
 #include <utility>
@@ -104,23 +102,6 @@ private:
     QHash<QWidget *, unsigned char> m_held;
 };
 
-// With an application sheet every widget's style is a sheet style: the toolkit wraps
-// a style a widget was given of its own. A sheet set where there was none leaves such
-// widgets with their bare style; giving them that style again wraps it.
-void wrapOwnStyles()
-{
-    std::vector<QPointer<QWidget>> bare;
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget *widget : widgets) {
-        if (widget->testAttribute(Qt::WA_SetStyle) && !widget->style()->inherits("QStyleSheetStyle"))
-            bare.emplace_back(widget);
-    }
-    for (const QPointer<QWidget> &widget : bare) {
-        if (widget)
-            widget->setStyle(widget->style());
-    }
-}
-
 } // namespace
 
 void switchApplicationSheet(QApplication *application, const QString &sheet)
@@ -128,14 +109,7 @@ void switchApplicationSheet(QApplication *application, const QString &sheet)
     if (application->styleSheet() == sheet)
         return;
     HeldChanges held(application);
-    // Taking an open tooltip's sheet away closes it; the toolkit's switch keeps it open.
-    if (!application->styleSheet().isEmpty() && !sheet.isEmpty() && !QToolTip::isVisible()) {
-        application->setStyleSheet(QString());
-        application->setStyleSheet(sheet);
-        wrapOwnStyles();
-    } else {
-        application->setStyleSheet(sheet);
-    }
+    application->setStyleSheet(sheet);
     held.deliver();
 }
 

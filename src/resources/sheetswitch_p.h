@@ -13,16 +13,15 @@ namespace ZrPrivate {
  * Replaces the application's style sheet with `sheet`, with the look
  * QApplication::setStyleSheet(sheet) gives; the same sheet again is left in place.
  *
- * Setting a changed sheet restyles every widget once for each widget above it, and
- * each restyle tells the widget and everything inside it of a changed palette, font
- * and style; combo boxes, item views and text widgets rebuild their layouts on each of
- * these notices. A sheet set where there was none restyles each widget once. So the
- * old sheet is taken off and the new one set as a first sheet (unless a tooltip is
- * open, which taking the sheet off would close), and the notices wait until the new
- * sheet is set and every widget restyled; then each widget hears once of each kind
- * of change it was told of, parents before children, and reacts to its final
- * palette, font and style. The application's style is then a new sheet style over
- * the same base style.
+ * Setting a changed sheet restyles every styled widget once for each styled widget
+ * above it, and each restyle tells the widget and everything inside it of a changed
+ * palette, font and style; combo boxes, item views and text widgets rebuild their
+ * layouts on each of these notices. Here the notices wait until the sheet is set and
+ * every widget restyled, then each widget hears once of each kind of change it was
+ * told of, parents before children, and reacts to its final palette, font and style.
+ * The sheet is set in place: taking the old one off first would restyle each widget
+ * once per step, but the bare style in between leaves its marks on widgets with a
+ * style of their own, on open tooltips and on stateful layouts.
  */
 void switchApplicationSheet(QApplication *application, const QString &sheet);
 

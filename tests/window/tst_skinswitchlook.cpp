@@ -108,10 +108,6 @@ std::unique_ptr<QWidget> galleryWindow()
     windowsStyle->setParent(ownStyle);
     ownStyle->setStyle(windowsStyle);
     layout->addWidget(ownStyle);
-    // Given the application's style of the moment, which a switch may replace.
-    auto *applicationStyle = new QLineEdit(QStringLiteral("The application's style"));
-    applicationStyle->setStyle(QApplication::style());
-    layout->addWidget(applicationStyle);
     window->resize(900, 700);
     return window;
 }
